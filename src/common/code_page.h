@@ -1,0 +1,21 @@
+// Between Unicode and Windows-1252, the code page of all report text, whatever the machine's own is.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// A character that the code page lacks becomes "?", a kind of blank that it lacks a blank.
+std::string ToAnsi(std::wstring_view text);
+std::wstring ToWide(std::string_view ansi);
+std::string ToUtf8(std::wstring_view text);
+
+// Case by the letters of the code page.
+char LowerAnsi(char c);
+char UpperAnsi(char c);
+std::string LowerAnsi(std::string_view text);
+std::string UpperAnsi(std::string_view text);
+bool EqualIgnoringCase(std::wstring_view a, std::wstring_view b);
+
+}  // namespace velmora

@@ -1,0 +1,91 @@
+// Files by Unicode name. Every failure is thrown as an Error.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// An open file, with no buffer of its own. A write that fails leaves the position where it was, so that
+// repeating it writes the same bytes to the same place.
+class File {
+public:
+    enum class Mode {
+        Read,
+        Create,     // Empties a file that exists.
+        CreateNew,  // Fails on a file that exists.
+        Update,     // Reads and writes a file that exists.
+        Append,
+    };
+
+    File() = default;
+    File(const std::wstring& path, Mode mode);
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    bool IsOpen() const { return m_descriptor >= 0; }
+    int64_t Size() const;
+    void Seek(int64_t offset);
+
+    // Fills the buffer unless the file ends first; gives the count.
+    size_t Read(std::span<char> buffer);
+    // Fails when the file ends first.
+    std::string ReadExactly(size_t count);
+    void Write(std::string_view bytes);
+    // Some failed writes show only here, so a writer must not leave closing to the destructor.
+    void Close();
+
+private:
+    std::wstring m_path;
+    int m_descriptor = -1;
+};
+
+// Gathers small writes into large ones. A call that fails has taken none of its bytes and lost none of the
+// earlier ones, so it can be repeated.
+class BufferedFile {
+public:
+    explicit BufferedFile(File file);
+
+    void Write(std::string_view bytes) {
+        if (m_pending.size() + bytes.size() > kCapacity) Flush();
+        m_pending.append(bytes);
+    }
+
+    // The count of all bytes taken so far.
+    int64_t Position() const { return m_flushed + static_cast<int64_t>(m_pending.size()); }
+    void Flush();
+    // What is not flushed or closed is never written.
+    void Close();
+
+private:
+    static constexpr size_t kCapacity = 256 * 1024;
+
+    File m_file;
+    std::string m_pending;
+    int64_t m_flushed = 0;
+};
+
+// A new, empty file under a name that nothing else has. It is deleted unless it is moved into place.
+class WorkingFile {
+public:
+    // The name is the prefix, a number and the suffix.
+    explicit WorkingFile(const std::wstring& prefix, const std::wstring& suffix = L".tmp");
+    WorkingFile(const WorkingFile&) = delete;
+    WorkingFile& operator=(const WorkingFile&) = delete;
+    ~WorkingFile();
+
+    const std::wstring& Path() const { return m_path; }
+    // Replaces the target in one step; after a failure the target is as it was.
+    void MoveTo(const std::wstring& target);
+
+private:
+    std::wstring m_path;
+};
+
+bool FileExists(const std::wstring& path);
+void RemoveFile(const std::wstring& path);
+
+}  // namespace velmora

@@ -1,0 +1,134 @@
+#include "document/format_strings.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/error.h"
+#include "common/text.h"
+#include "document/alignment.h"
+#include "document/number_format.h"
+#include "document/page_text.h"
+
+namespace velmora {
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+constexpr size_t kLongestPicture = 255;
+
+bool LeavesLineOpen(const VariantArray& values) {
+    const auto* last = std::get_if<std::string>(&values.elements.back());
+    return last && *last == ";";
+}
+
+// Null is no error in a text field: it is blank.
+std::string TextField(const Variant& value, size_t width, const NumberSymbols& symbols) {
+    return FitLeft(IsNull(value) ? "" : ToText(value, symbols), static_cast<int>(width));
+}
+
+// The number with as many decimals as the field has characters after its point.
+std::string NumericText(const DecimalDigits& number, std::string_view field, const NumberSymbols& symbols) {
+    std::string text = FormatPattern(number, field, symbols);
+    const size_t point = field.find('.');
+    if (point == npos) return text;
+
+    const size_t wanted = field.size() - point - 1;
+    const size_t present = text.size() - text.find(symbols.decimal) - symbols.decimal.size();
+    if (wanted > present) text.append(wanted - present, '0');
+    return text.starts_with(symbols.decimal) ? "0" + text : text;
+}
+
+class LineBuilder {
+public:
+    LineBuilder(const VariantArray& values, const NumberSymbols& symbols) : m_symbols(symbols) {
+        if (values.lowerBound != 0 || values.elements.empty()) throw Error(ErrorCode::Subscript);
+        m_next = values.elements.data();
+        m_end = m_next + values.elements.size() - (LeavesLineOpen(values) ? 1 : 0);
+    }
+
+    std::string Build(std::string_view format) && {
+        while (!format.empty()) format.remove_prefix(AddElement(format));
+        return std::move(m_line);
+    }
+
+private:
+    // Gives the length of the element that the format starts with.
+    size_t AddElement(std::string_view format) {
+        switch (format.front()) {
+            case '\\': {
+                const size_t closing = format.find('\\', 1);
+                if (closing == npos) return format.size();
+                AddField(TextField(NextValue(), closing + 1, m_symbols));
+                return closing + 1;
+            }
+            case '#': {
+                const std::string_view field = format.substr(0, format.find_first_not_of("#09,."));
+                AddNumber(field);
+                return field.size();
+            }
+            case '!': AddField(ToText(NextValue(), m_symbols).substr(0, 1)); return 1;
+            case '|': m_line.append(" ").append(kSeparador_csv); return 1;
+            default:
+                m_line += format.front();
+                m_separatorPending |= format.front() != ' ';
+                return 1;
+        }
+    }
+
+    void AddNumber(std::string_view field) {
+        const Variant& value = NextValue();
+        const std::string asText = ToText(value, m_symbols);
+        const DecimalDigits number = Trim(asText).empty() ? DecimalDigits() : ToDigits(value, m_symbols);
+        const std::string text = PadR(NumericText(number, field, m_symbols), static_cast<int>(field.size()));
+        AddField(asText.starts_with('-') ? std::string(kRedOn).append(text).append(kRedOff) : text);
+    }
+
+    void AddField(std::string_view text) {
+        if (std::exchange(m_separatorPending, false)) m_line += kSeparador_csv;
+        m_line.append(text).append(kSeparador_csv);
+    }
+
+    const Variant& NextValue() { return m_next == m_end ? m_missing : *m_next++; }
+
+    const NumberSymbols& m_symbols;
+    const Variant m_missing;
+    const Variant* m_next;
+    const Variant* m_end;
+    std::string m_line;
+    bool m_separatorPending = false;
+};
+
+std::string UsingText(std::string_view picture, const Variant& value, const NumberSymbols& symbols) {
+    const size_t width = picture.size();
+    if (width > kLongestPicture) throw Error(ErrorCode::Overflow);
+    if (picture == "!") {
+        const std::string text = ToText(value, symbols);
+        return text.empty() ? text : text.substr(text.size() - 1);
+    }
+    if (picture.find('#') == npos) return TextField(value, width, symbols);
+
+    std::string pattern = ReplaceAll(picture, "$$,", "$");
+    if (const size_t cents = pattern.find("#.##"); cents != npos) pattern.replace(cents, 4, "0.00");
+    return FitRight(FormatPattern(ToDigits(value, symbols), pattern, symbols), static_cast<int>(width));
+}
+
+}  // namespace
+
+void PrintUSING(Document& document, std::string_view format, const VariantArray& values) {
+    std::string line;
+    const auto build = [&] { line = LineBuilder(values, document.symbols).Build(format); };
+    if (!Routine{kPaginor, "PrintUSING"}.Step(10, build)) return;
+    document.Prn(line, false);
+    if (!LeavesLineOpen(values)) document.LF();
+}
+
+void Using(Document& document, std::string_view picture, const Variant& value, int16_t position) {
+    if (document.m_bCancelar) return;
+    std::string item;
+    const bool formatted = Routine{kPaginor, "Using"}.Step(10, [&] {
+        item =
+            Blanks(std::max(position - document.Columna(), 0)) + UsingText(picture, value, document.symbols);
+    });
+    if (formatted) document.Prn(item);
+}
+
+}  // namespace velmora

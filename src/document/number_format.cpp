@@ -1,0 +1,107 @@
+#include "document/number_format.h"
+
+#include <algorithm>
+
+#include "common/error.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kDigitPlaces = "#0";
+constexpr size_t npos = std::string_view::npos;
+
+// Whether a group ends with this many integer digits still to come.
+bool GroupEndsBefore(int digits, std::string_view grouping) {
+    int size = 0;
+    for (const char c : grouping) {
+        if (c < '0' || c > '9') continue;
+        if (digits <= 0) return false;
+        if (c == '0') return size > 0 && digits % size == 0;
+        size = c - '0';
+        digits -= size;
+        if (digits == 0) return true;
+    }
+    return false;
+}
+
+void AppendIntegerDigit(std::string& text, const DecimalDigits& number, int power, bool grouped,
+                        const NumberSymbols& symbols) {
+    text += number.Digit(power);
+    if (grouped && GroupEndsBefore(power, symbols.grouping)) text += symbols.thousands;
+}
+
+bool IsPlace(char c) {
+    return c == '#' || c == '0';
+}
+
+int CountPlaces(std::string_view pattern) {
+    return static_cast<int>(std::ranges::count_if(pattern, IsPlace));
+}
+
+void AppendIntegerPart(std::string& text, const DecimalDigits& number, std::string_view pattern,
+                       const NumberSymbols& symbols) {
+    const size_t first = pattern.find_first_of(kDigitPlaces);
+    const size_t last = pattern.find_last_of(kDigitPlaces);
+    const bool grouped = first != npos && pattern.find(',', first) < last;
+    const size_t zero = pattern.find('0');
+
+    int toWrite = std::max(number.IntegerDigits(), zero == npos ? 0 : CountPlaces(pattern.substr(zero)));
+    const auto writeDownTo = [&](int power) {
+        while (toWrite > power) AppendIntegerDigit(text, number, --toWrite, grouped, symbols);
+    };
+    int placesLeft = CountPlaces(pattern);
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (IsPlace(pattern[i])) {
+            writeDownTo(--placesLeft);
+        } else if (pattern[i] != ',' || i < first || i > last) {
+            text += pattern[i];
+        }
+    }
+    writeDownTo(0);
+}
+
+void AppendFraction(std::string& text, const DecimalDigits& number, std::string_view pattern) {
+    // Up to the last "0"; with none, the position after "not found" is the start.
+    const int shown =
+        std::max(number.FractionDigits(), CountPlaces(pattern.substr(0, pattern.rfind('0') + 1)));
+    int place = 0;
+    for (const char c : pattern) {
+        if (!IsPlace(c)) {
+            text += c;
+        } else if (++place <= shown) {
+            text += number.Digit(-place);
+        }
+    }
+}
+
+}  // namespace
+
+std::string FormatNumber(DecimalDigits number, int decimals, bool grouped, const NumberSymbols& symbols) {
+    if (decimals == -1) decimals = symbols.defaultDecimals;
+    if (decimals < 0) throw Error(ErrorCode::InvalidArgument);
+    number.Round(decimals);
+
+    std::string text;
+    if (number.IsNegative()) text += '-';
+    for (int power = std::max(number.IntegerDigits() - 1, 0); power >= 0; --power) {
+        AppendIntegerDigit(text, number, power, grouped, symbols);
+    }
+    if (decimals > 0) text += symbols.decimal;
+    for (int place = 1; place <= decimals; ++place) text += number.Digit(-place);
+    return text;
+}
+
+std::string FormatPattern(DecimalDigits number, std::string_view pattern, const NumberSymbols& symbols) {
+    const size_t point = pattern.find('.');
+    const std::string_view fraction = point == npos ? std::string_view() : pattern.substr(point + 1);
+    number.Round(CountPlaces(fraction));
+
+    std::string text;
+    if (number.IsNegative()) text += '-';
+    AppendIntegerPart(text, number, pattern.substr(0, point), symbols);
+    if (point != npos) text += symbols.decimal;
+    AppendFraction(text, number, fraction);
+    return text;
+}
+
+}  // namespace velmora

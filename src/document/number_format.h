@@ -1,0 +1,19 @@
+// Numbers as report text, with the locale's symbols. Halves are rounded away from zero.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/decimal_digits.h"
+#include "platform/locale.h"
+
+namespace velmora {
+
+// "-1,234.50", "0.50". Decimals of -1 mean the locale's own count; fewer are an invalid argument.
+std::string FormatNumber(DecimalDigits number, int decimals, bool grouped, const NumberSymbols& symbols);
+
+// In the pattern "#" and "0" are digit places, the first "." is the decimal symbol, and a "," between digit
+// places before it turns grouping on. Every other character is written as it is. No integer digit is cut.
+std::string FormatPattern(DecimalDigits number, std::string_view pattern, const NumberSymbols& symbols);
+
+}  // namespace velmora

@@ -1,0 +1,179 @@
+// Text items, codes and the header that opens each page.
+#include <algorithm>
+#include <utility>
+
+#include "common/auxilor.h"
+#include "common/error.h"
+#include "common/numbers.h"
+#include "common/text.h"
+#include "document/alignment.h"
+#include "document/document.h"
+#include "document/page_text.h"
+
+namespace velmora {
+namespace {
+
+constexpr Routine kPrn{kPaginor, "Prn"};
+
+std::string CodeText(int32_t code) {
+    return FitLeft("^" + std::to_string(code), kCodeLength);
+}
+
+std::string CodeText(Codigo code) {
+    return CodeText(static_cast<int32_t>(code));
+}
+
+}  // namespace
+
+void Document::Prn(std::string_view text, int16_t& width, int16_t position, int32_t alignment,
+                   bool separator) {
+    if (m_bCancelar) return;
+    std::string field;
+    const bool formatted = kPrn.Step(10, [&] {
+        if (alignment != vbNone) {
+            text = field = CenterLine(text, alignment, width);
+        } else if (width > 0) {
+            text = field = FitLeft(text, width);
+        }
+    });
+    if (formatted) Place(text, position, separator);
+}
+
+void Document::Prn(std::string_view text, bool separator) {
+    if (!m_bCancelar) Place(text, 0, separator);
+}
+
+void Document::PrnLf(std::string_view text, int16_t& width, int16_t position, int32_t alignment) {
+    Prn(text, width, position, alignment, false);
+    LF();
+}
+
+void Document::PrnInRed(std::string_view text) {
+    if (m_bCancelar) return;
+    // The header goes first, or it would be red too.
+    if (!kPrn.Step(20, [&] { StartPage(); }) || !m_buffer.AgregaSpooler(kRedOn)) return;
+    Prn(text);
+    m_buffer.AgregaSpooler(kRedOff);
+}
+
+void Document::Place(std::string_view item, int32_t position, bool separator) {
+    if (!kPrn.Step(20, [&] { StartPage(); })) return;
+    kPrn.Step(30, [&] {
+        const int32_t gap = std::max(position - m_lColumna, 0);
+        const int64_t column = int64_t{m_lColumna} + gap + std::ssize(item);
+        if (!std::in_range<int32_t>(column)) throw Error(ErrorCode::Overflow);
+
+        if (gap > 0 && !m_buffer.AgregaSpooler(Blanks(gap))) return;
+        if (!m_buffer.AgregaSpooler(item)) return;
+        m_lColumna = static_cast<int32_t>(column);
+        m_lMaxLinea = std::max(m_lMaxLinea, m_lColumna);
+        if (separator) m_buffer.AgregaSpooler(kSeparador_csv);
+    });
+}
+
+void Document::StartPage() {
+    if (m_lLineaActual != 0) return;
+    if (!m_buffer.IsOpen()) throw Error(ErrorCode::InvalidArgument);
+    if (settings.m_bManual) return;
+
+    switch (settings.m_lTipoEncabezado) {
+        case vbEncabezadoautomatico: return WriteAutomaticHeader();
+        case vbEncabezadoSemiAutomatico:
+            if (!std::exchange(m_bEncabezadoEscrito, true)) WriteHeaderLines();
+            return;
+        case vbEncabezadoManual:
+            WriteHeaderLines();
+            m_lLineaActual += settings.m_byEncabezados;
+            return;
+        default: return;
+    }
+}
+
+void Document::WriteAutomaticHeader() {
+    const int32_t nextSheet = ToLong(settings.m_lReportePaginaNo + 1.0);
+
+    // The first header line is written but not counted, so a page holds one line more than m_lLineasPagina
+    // says.
+    m_buffer.AgregaSpooler(settings.m_sEncabezadoRFC + Marca_Hoja +
+                           std::to_string(settings.m_lReportePaginaNo));
+    m_buffer.AgregaSpoolerLF();
+    if (settings.m_bReporteRango) {
+        ++m_lLineaActual;
+        InsertaCodigoImpresionLetra(settings.m_lReporteRangoLetra);
+        m_buffer.AgregaSpooler(
+            Texto_Alinear(settings.m_sReporteRango, vbCenter, settings.m_lReporteRangoLetra));
+        m_buffer.AgregaSpoolerLF();
+    }
+    m_buffer.AgregaSpoolerLF();
+    ++m_lLineaActual;
+
+    const bool withLogo = standing.logo.m_bLogotipoImprime && !settings.m_bCancelaLogotipo;
+    for (size_t i = 0; i < settings.m_byEncabezados; ++i) {
+        m_buffer.AgregaSpooler(standing.m_asEncabezados[i]);
+        m_buffer.AgregaSpoolerLF();
+        if (i == 0 && withLogo) m_buffer.AgregaSpooler(standing.logo.m_asLogotipoCodigo);
+    }
+    WriteRepeatedImages();
+    m_lLineaActual += settings.m_byEncabezados;
+    settings.m_lReportePaginaNo = nextSheet;
+}
+
+void Document::WriteHeaderLines() {
+    for (size_t i = 0; i < settings.m_byEncabezados; ++i) {
+        InsertaCodigoImpresionLetra(standing.m_alEncabezadoLetra[i]);
+        m_buffer.AgregaSpooler(standing.m_asEncabezados[i]);
+        m_buffer.AgregaSpoolerLF();
+    }
+    WriteRepeatedImages();
+}
+
+void Document::WriteRepeatedImages() {
+    // By index: a message box about one of them lets the host change the list.
+    for (size_t i = 0; i < images.m_asImagenesRepetidas.size(); ++i) {
+        m_buffer.AgregaSpooler(std::string(images.m_asImagenesRepetidas[i]));
+    }
+}
+
+void Document::InsertaCodigoImpresionLetra(int32_t pitch) {
+    switch (pitch) {
+        case vbletra10cpi: m_buffer.AgregaSpooler(CodeText(Codigo::CPI10)); break;
+        case vbletra12cpi: m_buffer.AgregaSpooler(CodeText(Codigo::CPI12)); break;
+        case vbletra17cpi: m_buffer.AgregaSpooler(CodeText(Codigo::CPI17)); break;
+        case vbLetra15Cpi:
+        case vbLetra20Cpi:
+            MsgBox(L"Tipo de letra no soportado todavia (" + std::to_wstring(pitch) + L"Cpi).",
+                   BoxStyle::Exclamation);
+            break;
+        default: break;
+    }
+}
+
+void Document::Espacios(const Variant& count) {
+    std::string blanks;
+    const auto make = [&] { blanks = Blanks(ToLong(ToDouble(count, symbols))); };
+    if (Routine{kPaginor, "Espacios"}.Step(10, make)) Prn(blanks, false);
+}
+
+void Document::Tabs(int16_t position) {
+    if (position <= m_lColumna) return;
+    Espacios(position - m_lColumna);
+    m_lColumna = position;
+}
+
+void Document::InsertaCodigo(int32_t code) {
+    if (m_lLineaActual == 0) Prn("", false);
+    m_buffer.AgregaSpooler(CodeText(code));
+}
+
+void Document::Font(std::string_view name, double size) {
+    Routine{kPaginor, "Font"}.Step(10, [&] {
+        m_buffer.AgregaSpooler(CodeText(Codigo::FontName) + std::string(name) + "^" +
+                               CodeText(Codigo::FontSize) + PointText(size) + "^");
+    });
+}
+
+void Document::FontReset() {
+    m_buffer.AgregaSpooler(CodeText(Codigo::FontReset));
+}
+
+}  // namespace velmora

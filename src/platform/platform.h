@@ -1,0 +1,28 @@
+// The services through which the core reaches the machine that it runs on.
+#pragma once
+
+namespace velmora {
+
+class Clock;
+class Locale;
+class MessageQueue;
+class Messages;
+class Pictures;
+class SettingsStore;
+class Shell;
+
+// One set serves the whole process, so a service keeps what belongs to a thread apart by itself.
+struct Platform {
+    Messages* messages = nullptr;
+    MessageQueue* queue = nullptr;
+    SettingsStore* settings = nullptr;
+    Locale* locale = nullptr;
+    Clock* clock = nullptr;
+    Shell* shell = nullptr;
+    Pictures* pictures = nullptr;
+};
+
+// Filled once, before the first control exists: by the Windows shell, or by a test.
+inline Platform g_platform;
+
+}  // namespace velmora
