@@ -4,6 +4,7 @@
 namespace velmora {
 
 class Clock;
+class ExportProgressWindows;
 class Locale;
 class MessageQueue;
 class Messages;
@@ -19,6 +20,7 @@ struct Platform {
     Locale* locale = nullptr;
     Clock* clock = nullptr;
     Shell* shell = nullptr;
+    ExportProgressWindows* exportProgress = nullptr;
     Pictures* pictures = nullptr;
 };
 

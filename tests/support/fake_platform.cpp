@@ -85,6 +85,7 @@ FakePlatform::FakePlatform() {
     g_platform.locale = &locale;
     g_platform.clock = &clock;
     g_platform.shell = &shell;
+    g_platform.exportProgress = &exportProgress;
     g_platform.pictures = &pictures;
 }
 

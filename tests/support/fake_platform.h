@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
+#include "support/fake_export_progress.h"
 
 namespace velmora {
 
@@ -124,6 +125,7 @@ struct FakePlatform {
     FakeLocale locale;
     FakeClock clock;
     FakeShell shell;
+    FakeExportProgress exportProgress;
     FakePictures pictures;
 };
 
