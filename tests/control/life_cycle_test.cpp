@@ -15,5 +15,68 @@ TEST_F(LifeCycle, ANewControlHasNoPagesAndRefusesContent) {
     EXPECT_EQ(fresh->control.Pagina_Contador(), 0);
 }
 
+TEST_F(LifeCycle, InicializaDiscardsTheReportAndKeepsTheStandingSettings) {
+    control.ConfigurarSistema("Contab");
+    control.ConfigurarEmpresa("OTRA");
+    control.SetLeyendaCopias("A|B");
+    control.SetEmails(L"a@b");
+    control.Reporte_Nombre("  " + std::string(100, 'n'));
+    Line("uno");
+    control.FF();
+    EXPECT_EQ(report().settings.m_sEmpresaReporte, "EMPRESA");
+    EXPECT_EQ(report().settings.m_sReporteNombre, std::string(91, 'n'));
+
+    settings.values[L"LPI"] = L"6";
+    Begin();
+    EXPECT_FALSE(report().TieneInformacion());
+    EXPECT_EQ(control.Pagina_Lineas(), 56);
+    EXPECT_EQ(control.Emails(), L"");
+    EXPECT_EQ(control.LeyendaCopias(), "A|B");
+    EXPECT_EQ(report().settings.m_sEmpresaReporte, "OTRA");
+    EXPECT_EQ(report().settings.m_sReferencia, "Contab   05/03/06 14:30   ref:5220000");
+
+    control.ConfigurarEmpresa("");
+    Begin();
+    EXPECT_THAT(messages.Take(), ElementsAre(L"No se han inicializado los datos de la EMPRESA."));
+}
+
+TEST_F(LifeCycle, ACancelledReportStoresNothingMoreAndStaysOpen) {
+    Line("uno");
+    control.SetCancelar(true);
+    Line("dos");
+    control.FF();
+    control.EndDoc();
+    EXPECT_EQ(report().CurrentPage(),
+              "\xA4"
+              "1\r\n\r\nuno\r\n");
+    EXPECT_EQ(control.Pagina_Contador(), 1);
+    EXPECT_TRUE(report().m_bDocumentoAbierto);
+}
+
+TEST_F(LifeCycle, AnEmptyReportEndsWithAMessageOrWithNoPages) {
+    control.EndDoc();
+    EXPECT_EQ(control.Pagina_Contador(), 0);
+
+    control.Inicializa(false, true);
+    control.EndDoc();
+    control.EndDoc();
+    EXPECT_THAT(messages.Take(), ElementsAre(L"No se encontró información a imprimir."));
+    EXPECT_TRUE(control.Cancelar());
+}
+
+TEST_F(LifeCycle, AReportBegunInsideALineFeedIsNotTouchedByIt) {
+    Line("viejo");
+    queue.waiting.push_back([&] { Begin(); });
+    int16_t lines = 200;
+    control.LF(lines);
+    EXPECT_EQ(report().CurrentPage(), "");
+    EXPECT_EQ(control.Pagina_Contador(), 1);
+}
+
+TEST_F(LifeCycle, OnlyTheUnloadCommandRaisesTheEvent) {
+    for (const int32_t command : {-1, 13, 94, 95, 96}) control.OnCommand(command);
+    EXPECT_EQ(host->unloadEvents, 1);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,0 +1,156 @@
+#include <cmath>
+
+#include "document/date_format.h"
+#include "document/number_format.h"
+#include "document_test.h"
+
+namespace velmora {
+namespace {
+
+using namespace std::string_literals;
+
+class Formats : public DocumentTest {
+protected:
+    Formats() { Line(""); }
+
+    void UseDecimalComma() {
+        locale.UseDecimalComma();
+        Begin();
+        Line("");
+    }
+
+    std::string Line(std::string_view format, std::vector<Variant> values) {
+        return Written([&] { control.PrintUSING(format, {0, values}); });
+    }
+    using DocumentTest::Line;
+};
+
+TEST_F(Formats, AmountsKeepEveryDigitAndRoundHalvesAwayFromZero) {
+    const std::pair<Variant, std::string> cases[] = {
+        {1.005, "1.01"},
+        {-2.675, "-2.68"},
+        {0.005, "0.01"},
+        {0.0049, "0.00"},
+        {-0.001, "0.00"},
+        {999999.995, "1,000,000.00"},
+        {1e20, "100,000,000,000,000,000,000.00"},
+        {2.675f, "2.68"},
+        {Currency{9223372036854775749}, "922,337,203,685,477.57"},
+        {Decimal{false, UINT32_MAX, UINT64_MAX, 3}, "79,228,162,514,264,337,593,543,950.34"},
+        {"1234.565"s, "1,234.57"},
+        {true, "-1.00"},
+        {Empty{}, "0.00"},
+    };
+    const NumberSymbols& symbols = locale.symbols;
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(FormatNumber(ToDigits(value, symbols), 2, true, symbols), text);
+
+    const auto grouped = [](const char* grouping) {
+        return FormatNumber(DecimalDigits::FromScaled(123456789, 0), 0, true, {.grouping = grouping});
+    };
+    EXPECT_EQ(grouped("3;2;0"), "12,34,56,789");
+    EXPECT_EQ(grouped("3"), "123456,789");
+    EXPECT_EQ(grouped("0;0"), "123456789");
+}
+
+TEST_F(Formats, PrnNumFillsItsField) {
+    const std::tuple<Variant, NumberField, std::string> cases[] = {
+        {0, {.width = 4, .fill = 2}, "      ^95"},
+        {0, {.width = 6, .decimals = 2, .printZero = true}, "  0.00^95"},
+        {1234567, {.width = 5, .grouped = true}, "4,567^95"},
+        {-5, {.width = 6, .decimals = 2, .position = 3, .fill = 1}, "  ^80 -5.00 ^95^81"},
+    };
+    for (const auto& [value, field, text] : cases) {
+        EXPECT_EQ(Written([&] { control.PrnNum(value, field); }), text);
+        LF();
+    }
+    control.FF();
+    control.PrnNum(-1, {.width = 2});
+    EXPECT_EQ(report().CurrentPage(),
+              "\xA4"
+              "2\r\n\r\n^80-1^95^81");
+}
+
+TEST_F(Formats, PrnNum2StrHasSevenFormats) {
+    const char* texts[] = {"     -1235", "     -1235", "  -1234.50", " $-1234.50",
+                           "    -1,235", " -1,234.50", "$-1,234.50", "     -1235"};
+    for (int16_t format = 0; format < 8; ++format) {
+        EXPECT_EQ(Written([&] { control.PrnNum2Str(-1234.5, 10, format, 0); }), texts[format] + "^95"s);
+    }
+}
+
+TEST_F(Formats, DatesHaveThirteenFormats) {
+    const char* texts[] = {"05",
+                           "03",
+                           "Mar",
+                           "Marzo",
+                           "06",
+                           "2006",
+                           "050306",
+                           "05/03/06",
+                           "05/03/2006",
+                           "5 de Mar del 2006",
+                           "5 de Marzo del 2006",
+                           "05 Mar 2006",
+                           "Domingo",
+                           ""};
+    for (int16_t format = 1; format <= 14; ++format) EXPECT_EQ(Date2Str(38781.9, format), texts[format - 1]);
+    EXPECT_THAT(messages.Take(), ElementsAre(L"FECHA NO IMPLEMENTADA 14."));
+    EXPECT_EQ(Date2Str(0, 14), "");
+    EXPECT_EQ(Date2Str(-1.5, 9), "29/12/1899");
+    EXPECT_EQ(Mes2Str(9, 3), "SEPTIEMBRE");
+
+    Variant null = Null{}, text = "29/02/2000"s;
+    EXPECT_EQ(Written([&] { control.PrnDate(null, 7), control.PrnDate(text, 9); }), "      ^9529/02/2000^95");
+    EXPECT_EQ(std::get<int16_t>(null), 0);
+}
+
+TEST_F(Formats, PrintUsingLaysOutALine) {
+    EXPECT_EQ(Line(R"(\      \ ##,###.##)", {"Sueldo"s, 1234.5}), "Sueldo  ^95  1,234.50^95\r\n");
+    EXPECT_EQ(Line("Neto: ###.##", {-5.5, ";"s}), "Neto: ^95^80 -5.50^81^95");
+    EXPECT_EQ(Line(R"(!|\  \)", {"Activo"s, "ABCDE"s}), "A^95 ^95ABCD^95\r\n");
+    EXPECT_EQ(Line("###", {7, 8}), "  7^95\r\n");
+    EXPECT_EQ(Line("## ##", {7}), " 7^95   ^95\r\n");
+    EXPECT_EQ(Line("#.## #.## #.## #.##", {5, 0, 0.5, 123.456}), "5.00^95 0.00^95 0.50^95 3.46^95\r\n");
+    EXPECT_EQ(Line("#000 ####, y", {5, 123}), " 005^95  123,^95 y\r\n");
+    EXPECT_EQ(Line(R"(\ \\\ a\ )", {-5, Null{}}), "-5 ^95  ^95 a\r\n");
+
+    UseDecimalComma();
+    EXPECT_EQ(Line("##,###.## #.##", {1234.5, 0.5}), " 1.234,50^95 0,50^95\r\n");
+}
+
+TEST_F(Formats, UsingLaysOutOneValue) {
+    const std::tuple<std::string, Variant, std::string> cases[] = {
+        {"###.##", 5.1, "  5.10"},   {"$$,###.##", 1234.5, " $1234.50"}, {"$$###", 12, " $$12"},
+        {"!", "Activo"s, "o"},       {"XXXXXXXX", "abc"s, "abc     "},   {"#,###.##", -0.5, "   -0.50"},
+        {"###-##", 12345, "123-45"},
+    };
+    for (const auto& [picture, value, text] : cases) {
+        EXPECT_EQ(Written([&] { control.Using(picture, value, 0); }), text + "^95");
+    }
+    LF();
+    EXPECT_EQ(Written([&] { control.Using("#", 1, 4); }), "   1^95");
+}
+
+TEST_F(Formats, AValueThatCannotBeFormattedIsReportedAndWritesNothing) {
+    Variant notADate = "ayer"s;
+    const std::string written = Written([&] {
+        control.PrnNum("abc"s, {.width = 5});
+        control.PrnNum(NAN, {.width = 5});
+        control.PrnNum(Null{}, {.width = 5});
+        control.PrnNum(-1, {.width = -5});
+        control.PrnNum(1, {.width = 32767, .fill = 1});
+        control.PrnDate(notADate, 7);
+        control.PrintUSING("a ##", {0, {}});
+        control.PrintUSING("a ##", {1, {1}});
+        control.PrintUSING("a ##", {0, {Null{}}});
+        control.Using(std::string(256, '#'), 1, 0);
+    });
+    EXPECT_EQ(written, "");
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(L"PrnNum 13", L"PrnNum 6", L"PrnNum 94", L"PrnNum 5", L"PrnNum 6", L"PrnDate 13",
+                            L"PrintUSING 9", L"PrintUSING 9", L"PrintUSING 94", L"Using 6"));
+}
+
+}  // namespace
+}  // namespace velmora

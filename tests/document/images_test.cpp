@@ -1,0 +1,97 @@
+#include "document_test.h"
+
+namespace velmora {
+namespace {
+
+class Images : public DocumentTest {
+protected:
+    Images() {
+        pictures.Add(L"Foto.BMP", 96, 48);
+        pictures.Add(L"icono.ico", 0, 0);
+        pictures.handles[1] = pictures.files[L"Foto.BMP"];
+        pictures.handles[2] = pictures.files[L"icono.ico"];
+    }
+};
+
+TEST_F(Images, AFileIsLoadedOnceAndItsReferenceUsesPointsInEveryLocale) {
+    locale.UseDecimalComma();
+    Begin();
+    EXPECT_TRUE(control.InsertaImagenArchivo(L" Foto.BMP ", {1.5f, 2, 4, 3}, false, false));
+    EXPECT_TRUE(control.InsertaImagenArchivo(L"foto.bmp", {0.1f, 0, 0, 0}, true, false));
+    EXPECT_EQ(report().CurrentPage(),
+              "\xA4"
+              "1\r\n\r\n^95^901,1.5,2,4,3^91^95^901,0.1,0,2.54,1.27^91");
+    EXPECT_EQ(pictures.loads, 1);
+    EXPECT_FALSE(report().FindImage(1)->bStretch);
+}
+
+TEST_F(Images, WhatHasNoPixelsIsNotInserted) {
+    for (const wchar_t* file : {L" ", L"falta.bmp", L"icono.ico"}) {
+        EXPECT_FALSE(control.InsertaImagenArchivo(file, {}, false, true));
+    }
+    EXPECT_FALSE(control.InsertaImagenHdc(2, {}));
+    EXPECT_FALSE(control.InsertaImagenWindow("3", {}));
+    EXPECT_FALSE(control.InsertaImagenWindow("ventana", {}));
+    control.SetLogotipo(L"icono.ico|1|1|1|1|0");
+    control.InsertaLogotipo();
+
+    EXPECT_THAT(messages.Take(), ElementsAre(L"InsertaImagenWindow 13"));
+    EXPECT_EQ(report().CurrentPage(), "");
+    EXPECT_EQ(report().images.m_iImagenes, 0);
+    EXPECT_EQ(report().m_iLogotipos, 0);
+}
+
+TEST_F(Images, NoPictureTakesTheLogosNumber) {
+    for (int i = 0; i < 98; ++i) control.InsertaImagenHdc(1, {});
+    EXPECT_EQ(Written([&] { control.InsertaImagenWindow("1", {1, 1, 1, 1}); }), "^90100,1,1,1,1^91");
+    const auto found =
+        report().PicturesOf("^9099,1,1,1,1^91^90100,1,2,3,4^91^90101,1,1,1,1^91^900,1,1,1,1^91^901");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].number, 100);
+    EXPECT_EQ(found[0].box.height, 4);
+}
+
+TEST_F(Images, TwentyPicturesRepeatOnLaterPagesUntilCleared) {
+    std::string repeated;
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(control.InsertaImagenArchivo(L"Foto.BMP", {1, 1, 1, 1}, false, true));
+        repeated += "^901,1,1,1,1^91";
+    }
+    EXPECT_FALSE(control.InsertaImagenArchivo(L"Foto.BMP", {2, 2, 2, 2}, false, true));
+    EXPECT_THAT(messages.Take(), ElementsAre(L"InsertaImagenArchivo 9"));
+
+    control.FF();
+    EXPECT_EQ(Written([&] { Prn("x"); }),
+              "\xA4"
+              "2\r\n\r\n" +
+                  repeated + "x^95");
+    control.ImagenRepetida_Borrar();
+    control.FF();
+    EXPECT_EQ(Written([&] { Prn("x"); }),
+              "\xA4"
+              "3\r\n\r\nx^95");
+}
+
+TEST_F(Images, TheLogoIsLoadedOnceForEachDescription) {
+    locale.UseDecimalComma();
+    control.SetLogotipoImprime(true);
+    control.SetLogotipo(L"Foto.BMP|1,5|1|4|2|1");
+    Begin();
+    Begin();
+    EXPECT_EQ(pictures.loads, 1);
+    EXPECT_EQ(report().m_iLogotipos, 1);
+    EXPECT_EQ(report().standing.logo.m_asLogotipoCodigo, "^9099,1.5,1,4,2^91");
+
+    control.SetLogotipo(L"Foto.BMP|1|1|4|2");
+    control.InsertaLogotipo();
+    EXPECT_FALSE(control.LogotipoImprime());
+}
+
+TEST_F(Images, APictureThatIsNotStretchedIsCentredInItsBox) {
+    const PictureBox box =
+        FitPicture({1, 5, 4, 2}, {.sArchivo = {}, .oImagen = std::make_shared<FakePicture>(400, 100)});
+    EXPECT_THAT((std::vector{box.x, box.y, box.width, box.height}), ElementsAre(1, 5.5, 4, 1));
+}
+
+}  // namespace
+}  // namespace velmora
