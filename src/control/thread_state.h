@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "printing/printing_state.h"
+
 namespace velmora {
 
 class Paginor;
@@ -18,6 +20,8 @@ public:
 
     // The control that the thread's windows talk to: the last one created of those that live, or null.
     Paginor* g_oControl() const { return m_controls.empty() ? nullptr : m_controls.back(); }
+
+    PrintingState printing;
 
 private:
     std::vector<Paginor*> m_controls;

@@ -1,0 +1,129 @@
+#include "printing/printer_table.h"
+
+#include <bit>
+
+#include "common/auxilor.h"
+#include "common/code_page.h"
+#include "common/error.h"
+#include "common/file.h"
+#include "common/numbers.h"
+#include "common/text.h"
+#include "platform/platform.h"
+#include "platform/shell.h"
+
+namespace velmora {
+namespace {
+
+constexpr size_t kRecordLength = 174;
+constexpr int64_t kShortestFile = 100;
+
+using Record = std::array<char, kRecordLength>;
+
+std::wstring FilePath() {
+    return g_platform.shell->ControlFolder() + L"PRINTER.CFG";
+}
+
+std::string RecordOf(const REG_IMPRESORA& model) {
+    const auto record = std::bit_cast<Record>(model);
+    return {record.begin(), record.end()};
+}
+
+// A count above the field's size comes from a damaged file, and must not be saved again.
+REG_IMPRESORA ModelOf(Record record) {
+    for (size_t count = kModelNameLength; count < record.size(); count += sizeof(CodeField)) {
+        if (static_cast<uint8_t>(record[count]) > kMaxCodeBytes) record[count] = kMaxCodeBytes;
+    }
+    return std::bit_cast<REG_IMPRESORA>(record);
+}
+
+void ReplaceFile(std::string_view records) {
+    const std::wstring path = FilePath();
+    WorkingFile working(path + L".");
+    File file(working.Path(), File::Mode::Create);
+    file.Write(records);
+    file.Close();
+    working.MoveTo(path);
+}
+
+}  // namespace
+
+std::wstring REG_IMPRESORA::Name() const {
+    return ToWide({sNombre.data(), sNombre.size()});
+}
+
+void REG_IMPRESORA::SetName(std::wstring_view name) {
+    FitLeft(ToAnsi(name), kModelNameLength).copy(sNombre.data(), sNombre.size());
+}
+
+void PrinterTable::GetPrinters() {
+    constexpr Routine routine{kAuxilor, "GetPrinters"};
+    const bool checked = routine.Step(10, [&] {
+        const std::wstring path = FilePath();
+        if (!g_platform.shell->IsOrdinaryFile(path) || File(path, File::Mode::Read).Size() < kShortestFile) {
+            Genera_Printer_File();
+        }
+    });
+    if (checked) routine.Step(20, [&] { ReadModels(); });
+}
+
+void PrinterTable::ReadModels() {
+    g_byNumImpresorasTexto = 0;
+    const std::wstring path = FilePath();
+    if (!FileExists(path)) File(path, File::Mode::Append).Close();
+
+    File file(path, File::Mode::Read);
+    // More than half a record at the end counts as one; what it lacks reads as zeros.
+    const int32_t records = ToLong(static_cast<double>(file.Size()) / kRecordLength);
+    for (int32_t i = 0; i < records && g_byNumImpresorasTexto < kMaxModels; ++i) {
+        Record record{};
+        file.Read(record);
+        const REG_IMPRESORA model = ModelOf(record);
+        if (!Trim(model.Name()).empty()) g_aImpresorasTexto[++g_byNumImpresorasTexto] = model;
+    }
+}
+
+void PrinterTable::Genera_Printer_File() {
+    const Answer answer =
+        MsgBox(L"No se encontró configuración de impresoras. ¿Desea generar una predeterminada?",
+               BoxStyle::YesNoQuestion, L"Configurar Impresoras");
+    if (answer != Answer::Yes) return;
+
+    Routine{kAuxilor, "Genera_Printer_File"}.Step(10, [&] {
+        REG_IMPRESORA& model = g_aImpresorasTexto[0];
+        model.abyCPI10.Assign("\022");
+        model.abyCPI12.Assign("\033M");
+        model.abyCPI17.Assign("\017");
+        model.abyDobleAncho.Assign("\016");
+        model.abyLPI6.Assign("\0332");
+        model.abyLPI8.Assign("\0330");
+
+        std::string records;
+        for (const wchar_t* name : {L"IBM-COMPATIBLE", L"EPSON-COMPATIBLE"}) {
+            model.SetName(name);
+            records += RecordOf(model);
+        }
+        ReplaceFile(records);
+    });
+}
+
+void PrinterTable::Save() const {
+    std::string records;
+    for (size_t row = 1; row <= g_byNumImpresorasTexto; ++row) records += RecordOf(g_aImpresorasTexto[row]);
+    ReplaceFile(records);
+}
+
+uint8_t PrinterTable::FirstRowNamed(std::wstring_view name) const {
+    for (uint8_t row = 1; row <= g_byNumImpresorasTexto; ++row) {
+        if (g_aImpresorasTexto[row].Name() == name) return row;
+    }
+    return 1;
+}
+
+uint8_t PrinterTable::LastRowNamed(std::wstring_view name) const {
+    for (uint8_t row = g_byNumImpresorasTexto; row >= 1; --row) {
+        if (g_aImpresorasTexto[row].Name() == name) return row;
+    }
+    return 1;
+}
+
+}  // namespace velmora

@@ -1,0 +1,68 @@
+// The text-printer models with their escape codes, and the file PRINTER.CFG that keeps them.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+inline constexpr size_t kMaxCodeBytes = 10;
+inline constexpr size_t kModelNameLength = 20;
+inline constexpr uint8_t kMaxModels = 30;
+
+// The setting that names the model last chosen in the print dialog.
+inline constexpr const wchar_t* kModelSetting = L"Impresora solo texto";
+
+// One escape sequence. A count of 0 means that the model has none for this function.
+struct CodeField {
+    uint8_t count = 0;
+    std::array<char, kMaxCodeBytes> bytes{};
+
+    std::string_view Bytes() const { return {bytes.data(), std::min<size_t>(count, bytes.size())}; }
+    // At most kMaxCodeBytes are taken. The bytes after them stay as they were.
+    void Assign(std::string_view code) {
+        count = static_cast<uint8_t>(code.copy(bytes.data(), bytes.size()));
+    }
+};
+
+// Laid out as a record of the file.
+struct REG_IMPRESORA {
+    std::array<char, kModelNameLength> sNombre{};
+    CodeField abyCPI10, abyCPI12, abyCPI15, abyCPI17;
+    CodeField abyLPI6, abyLPI8, abyLPI10, abyReservado;
+    CodeField abyBold, abyBold_Cancela;
+    CodeField abyUnderline, abyUnderLine_Cancela;
+    CodeField abyDobleAncho, abyDobleAncho_Cancela;
+
+    // With its trailing blanks, which count wherever names are compared.
+    std::wstring Name() const;
+    void SetName(std::wstring_view name);
+};
+
+class PrinterTable {
+public:
+    // Loads the file, after offering to make one if there is none. Reports its own errors.
+    void GetPrinters();
+    void LoadIfEmpty() {
+        if (g_byNumImpresorasTexto == 0) GetPrinters();
+    }
+    // Replaces the file by the table's models. Throws, and then leaves the file as it was.
+    void Save() const;
+
+    // The row of the first or the last model of that name; row 1 when there is none.
+    uint8_t FirstRowNamed(std::wstring_view name) const;
+    uint8_t LastRowNamed(std::wstring_view name) const;
+
+    // The models are rows 1 to the count; row 0 is where the default file is put together.
+    std::array<REG_IMPRESORA, kMaxModels + 1> g_aImpresorasTexto{};
+    uint8_t g_byNumImpresorasTexto = 0;
+
+private:
+    void Genera_Printer_File();
+    void ReadModels();
+};
+
+}  // namespace velmora
