@@ -33,6 +33,9 @@ const wchar_t* Describe(ErrorCode code) {
         case ErrorCode::InvalidUseOfNull: return L"Uso no válido de Null";
         case ErrorCode::InvalidPropertyValue: return L"El valor de la propiedad no es válido";
         case ErrorCode::CannotCreateObject: return L"El componente ActiveX no puede crear el objeto";
+        case ErrorCode::ObjectRequired: return L"Se requiere un objeto";
+        case ErrorCode::NoSuchMember: return L"El objeto no admite esta propiedad o método";
+        case ErrorCode::Automation: return L"Error de automatización";
         case ErrorCode::Printer: return L"Error de la impresora";
         case ErrorCode::Internal: break;
     }

@@ -28,7 +28,10 @@ enum class ErrorCode : int32_t {
     PathNotFound = 76,
     InvalidUseOfNull = 94,
     InvalidPropertyValue = 380,
+    ObjectRequired = 424,
     CannotCreateObject = 429,
+    NoSuchMember = 438,
+    Automation = 440,
     Printer = 482,
 };
 

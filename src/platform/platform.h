@@ -3,6 +3,7 @@
 
 namespace velmora {
 
+class Automation;
 class Clock;
 class ExportProgressWindows;
 class Locale;
@@ -17,6 +18,7 @@ struct Platform {
     Messages* messages = nullptr;
     MessageQueue* queue = nullptr;
     SettingsStore* settings = nullptr;
+    Automation* automation = nullptr;
     Locale* locale = nullptr;
     Clock* clock = nullptr;
     Shell* shell = nullptr;

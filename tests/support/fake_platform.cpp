@@ -82,6 +82,7 @@ FakePlatform::FakePlatform() {
     g_platform.messages = &messages;
     g_platform.queue = &queue;
     g_platform.settings = &settings;
+    g_platform.automation = &automation;
     g_platform.locale = &locale;
     g_platform.clock = &clock;
     g_platform.shell = &shell;

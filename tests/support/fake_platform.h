@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
+#include "support/fake_automation.h"
 #include "support/fake_export_progress.h"
 
 namespace velmora {
@@ -122,6 +123,7 @@ struct FakePlatform {
     FakeMessages messages;
     FakeQueue queue;
     FakeSettings settings;
+    FakeAutomation automation;
     FakeLocale locale;
     FakeClock clock;
     FakeShell shell;

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "win32/services/cls_picture.h"
 #include "win32/services/registry_settings.h"
+#include "win32/services/windows_automation.h"
 #include "win32/services/windows_locale.h"
 #include "win32/services/windows_messages.h"
 #include "win32/services/windows_shell.h"
@@ -20,6 +21,7 @@ bool Install() {
     g_platform.messages = Only<WindowsMessages>();
     g_platform.queue = Only<WindowsMessageQueue>();
     g_platform.settings = Only<RegistrySettings>();
+    g_platform.automation = Only<WindowsAutomation>();
     g_platform.locale = Only<WindowsLocale>();
     g_platform.clock = Only<WindowsClock>();
     g_platform.shell = Only<WindowsShell>();
