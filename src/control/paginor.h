@@ -126,8 +126,10 @@ public:
     bool ArchivoLeer(std::wstring& path);
 
     // Word and mail: paginor_delivery.cpp.
-    bool EmailSend(std::wstring& folder, std::wstring& name, std::wstring& recipients, std::wstring& subject,
+    bool EmailSend(std::wstring& path, std::wstring& name, std::wstring& recipients, std::wstring& subject,
                    std::wstring& message, bool show, bool withPdf);
+    // For the preview's menu: shows the dialog of the mail settings.
+    void ConfigureMail();
 
 private:
     void LineEnding() override;

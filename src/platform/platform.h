@@ -7,6 +7,8 @@ class Automation;
 class Clock;
 class ExportProgressWindows;
 class Locale;
+class Mail;
+class MailSettingsDialog;
 class MessageQueue;
 class Messages;
 class Pictures;
@@ -19,6 +21,8 @@ struct Platform {
     MessageQueue* queue = nullptr;
     SettingsStore* settings = nullptr;
     Automation* automation = nullptr;
+    Mail* mail = nullptr;
+    MailSettingsDialog* mailSettings = nullptr;
     Locale* locale = nullptr;
     Clock* clock = nullptr;
     Shell* shell = nullptr;

@@ -26,6 +26,8 @@ public:
     virtual std::wstring ControlFolder() = 0;
     virtual std::wstring TemporaryFolder() = 0;
 
+    // The path as another program needs it, which has a current folder of its own.
+    virtual std::wstring FullPath(const std::wstring& path) = 0;
     // False for a folder and for hidden and system files.
     virtual bool IsOrdinaryFile(const std::wstring& path) = 0;
 };

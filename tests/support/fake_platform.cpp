@@ -83,6 +83,8 @@ FakePlatform::FakePlatform() {
     g_platform.queue = &queue;
     g_platform.settings = &settings;
     g_platform.automation = &automation;
+    g_platform.mail = &mail;
+    g_platform.mailSettings = &mailSettings;
     g_platform.locale = &locale;
     g_platform.clock = &clock;
     g_platform.shell = &shell;

@@ -18,6 +18,7 @@
 #include "platform/shell.h"
 #include "support/fake_automation.h"
 #include "support/fake_export_progress.h"
+#include "support/fake_mail.h"
 
 namespace velmora {
 
@@ -81,6 +82,7 @@ struct FakeShell : Shell {
     }
     std::wstring ControlFolder() override { return L"./"; }
     std::wstring TemporaryFolder() override { return L"temp/"; }
+    std::wstring FullPath(const std::wstring& path) override { return L"here/" + path; }
     bool IsOrdinaryFile(const std::wstring& path) override;
 
     std::optional<std::wstring> chosenFile;  // Nothing cancels the dialog.
@@ -124,6 +126,8 @@ struct FakePlatform {
     FakeQueue queue;
     FakeSettings settings;
     FakeAutomation automation;
+    FakeMail mail;
+    FakeMailSettings mailSettings;
     FakeLocale locale;
     FakeClock clock;
     FakeShell shell;

@@ -1,8 +1,10 @@
 #include "win32/services/windows_platform.h"
 
 #include "platform/platform.h"
+#include "win32/forms/mail_settings_form.h"
 #include "win32/services/cls_picture.h"
 #include "win32/services/registry_settings.h"
+#include "win32/services/simple_mapi.h"
 #include "win32/services/windows_automation.h"
 #include "win32/services/windows_locale.h"
 #include "win32/services/windows_messages.h"
@@ -22,6 +24,8 @@ bool Install() {
     g_platform.queue = Only<WindowsMessageQueue>();
     g_platform.settings = Only<RegistrySettings>();
     g_platform.automation = Only<WindowsAutomation>();
+    g_platform.mail = Only<SimpleMapi>();
+    g_platform.mailSettings = Only<WindowsMailSettings>();
     g_platform.locale = Only<WindowsLocale>();
     g_platform.clock = Only<WindowsClock>();
     g_platform.shell = Only<WindowsShell>();

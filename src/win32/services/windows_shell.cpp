@@ -5,6 +5,7 @@
 #include "common/auxilor.h"
 #include "win32/modal_scope.h"
 #include "win32/module.h"
+#include "win32/text_from.h"
 
 namespace velmora {
 namespace {
@@ -22,12 +23,6 @@ HWND FileDialogOwner() {
 std::wstring NameBuffer(std::wstring name) {
     name.resize(kNameBufferSize - 1, L' ');
     return name + L'\0';
-}
-
-std::wstring EnvironmentValue(const wchar_t* name) {
-    std::wstring value(GetEnvironmentVariableW(name, nullptr, 0), L'\0');
-    value.resize(GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size())));
-    return value;
 }
 
 }  // namespace
@@ -74,9 +69,15 @@ std::wstring WindowsShell::ControlFolder() {
 }
 
 std::wstring WindowsShell::TemporaryFolder() {
-    std::wstring folder = EnvironmentValue(L"TEMP");
+    std::wstring folder =
+        TextFrom([](wchar_t* buffer, DWORD size) { return GetEnvironmentVariableW(L"TEMP", buffer, size); });
     if (folder.empty()) folder = L"c:";
     return folder.ends_with(L'\\') ? folder : folder + L'\\';
+}
+
+std::wstring WindowsShell::FullPath(const std::wstring& path) {
+    return TextFrom(
+        [&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(path.c_str(), size, buffer, nullptr); });
 }
 
 bool WindowsShell::IsOrdinaryFile(const std::wstring& path) {

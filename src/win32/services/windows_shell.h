@@ -12,6 +12,7 @@ public:
     void SendKey(uint8_t virtualKey, uint8_t scanCode, uint32_t flags) override;
     std::wstring ControlFolder() override;
     std::wstring TemporaryFolder() override;
+    std::wstring FullPath(const std::wstring& path) override;
     bool IsOrdinaryFile(const std::wstring& path) override;
 };
 
