@@ -170,6 +170,14 @@ WorkingFile::WorkingFile(const std::wstring& prefix, const std::wstring& suffix)
     }
 }
 
+WorkingFile::WorkingFile(ExactName, const std::wstring& path) : m_path(path) {
+    const File created(path, File::Mode::CreateNew);
+}
+
+WorkingFile WorkingFile::Named(const std::wstring& path) {
+    return {ExactName{}, path};
+}
+
 WorkingFile::~WorkingFile() {
     if (!m_path.empty()) RemoveEntry(SystemPath(m_path));
 }

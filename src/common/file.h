@@ -73,6 +73,8 @@ class WorkingFile {
 public:
     // The name is the prefix, a number and the suffix.
     explicit WorkingFile(const std::wstring& prefix, const std::wstring& suffix = L".tmp");
+    // Under exactly that name. Fails when it is taken.
+    static WorkingFile Named(const std::wstring& path);
     WorkingFile(const WorkingFile&) = delete;
     WorkingFile& operator=(const WorkingFile&) = delete;
     ~WorkingFile();
@@ -82,6 +84,9 @@ public:
     void MoveTo(const std::wstring& target);
 
 private:
+    struct ExactName {};
+    WorkingFile(ExactName, const std::wstring& path);
+
     std::wstring m_path;
 };
 

@@ -24,6 +24,10 @@ Paginor::~Paginor() {
 }
 
 void Paginor::Inicializa(bool background, bool showMessages, bool colour) {
+    BeginReport(background, showMessages, colour);
+}
+
+std::shared_ptr<Document> Paginor::BeginReport(bool background, bool showMessages, bool colour) {
     constexpr Routine routine{kPaginor, "Inicializa"};
     std::shared_ptr<Document> report;
     const bool opened = routine.Step(10, [&] {
@@ -34,7 +38,7 @@ void Paginor::Inicializa(bool background, bool showMessages, bool colour) {
         report->Open(*Report(), *this);
         m_document = report;
     });
-    if (!opened) return;
+    if (!opened) return nullptr;
 
     // A report that was never ended leaves its progress window behind.
     CloseProgress();
@@ -43,6 +47,7 @@ void Paginor::Inicializa(bool background, bool showMessages, bool colour) {
     }
     if (LogotipoImprime()) report->InsertaLogotipo();
     routine.Step(20, [&] { PreparePreview(); });
+    return report;
 }
 
 void Paginor::EndDoc() {

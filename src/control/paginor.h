@@ -136,6 +136,8 @@ private:
     void PageStored(int32_t page) override;
     void PageBreakEnded() override;
 
+    // Inicializa's work. Null when it failed; the result may have been replaced already, from a message box.
+    std::shared_ptr<Document> BeginReport(bool background, bool showMessages, bool colour);
     enum class DirectPrinting { AsConfigured, Skipped };
     void EndDoc(DirectPrinting printing);
     // The report to print or export. While it is still open the user is asked whether to end it; null on No.
