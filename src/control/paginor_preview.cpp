@@ -35,9 +35,7 @@ void Paginor::PreparePreview() {}
 
 void Paginor::SetPreviewCaption(std::string_view) {}
 
-void Paginor::PreviewShowBackGround() {
-    if (!m_document->settings.m_bDirectoArchivo) NotBuilt("PreviewShowBackGround");
-}
+void Paginor::PreviewShowBackGround() {}
 
 void Paginor::PreviewPageStored(int32_t) {}
 
