@@ -57,6 +57,7 @@ Answer ErrorLogger(const char* module, const char* routine, int line, const Erro
 
 inline constexpr const char* kPaginor = "PAGINOR";
 inline constexpr const char* kAuxilor = "AUXILOR";
+inline constexpr const char* kPdfWriter = "clsPdfWriter";
 
 // Names a routine for the logger and traps its steps, which are numbered 10, 20, 30:
 //

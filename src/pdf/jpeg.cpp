@@ -1,0 +1,111 @@
+#include "pdf/jpeg.h"
+
+#include "common/auxilor.h"
+#include "common/error.h"
+#include "pdf/picture_file.h"
+
+namespace velmora {
+namespace {
+
+constexpr size_t kSmallestFile = 250;
+constexpr size_t kMarkerSize = 2;
+
+constexpr int32_t kFill = 0xFFFF;
+constexpr int32_t kStartOfImage = 0xFFD8;
+constexpr int32_t kEndOfImage = 0xFFD9;
+constexpr int32_t kStartOfScan = 0xFFDA;
+constexpr int32_t kApplication0 = 0xFFE0;
+constexpr int32_t kFirstFrame = 0xFFC0;
+constexpr int32_t kHuffmanTables = 0xFFC4;
+constexpr int32_t kLastFrame = 0xFFC7;
+
+// Where a segment's fields are, from its marker.
+constexpr size_t kHeightField = 5;
+constexpr size_t kWidthField = 7;
+constexpr size_t kComponentsField = 9;
+constexpr size_t kUnitsField = 11;
+constexpr uint8_t kLastUnit = 2;
+
+// Beyond the end there are zeros.
+uint8_t ByteAt(std::string_view bytes, size_t offset) {
+    return offset < bytes.size() ? static_cast<uint8_t>(bytes[offset]) : 0;
+}
+
+int32_t PDFIntVal(std::string_view bytes, size_t offset) {
+    return ByteAt(bytes, offset) * 256 + ByteAt(bytes, offset + 1);
+}
+
+bool IsFrame(int32_t marker) {
+    return marker >= kFirstFrame && marker <= kLastFrame && marker != kHuffmanTables;
+}
+
+std::optional<JpegFrame> ReadFrame(std::string_view segment) {
+    JpegFrame frame;
+    frame.width = PDFIntVal(segment, kWidthField);
+    frame.height = PDFIntVal(segment, kHeightField);
+    switch (ByteAt(segment, kComponentsField)) {
+        case 1: frame.colourSpace = "DeviceGray"; break;
+        case 3: frame.colourSpace = "DeviceRGB"; break;
+        case 4: frame.colourSpace = "DeviceCMYK"; break;
+        default: return std::nullopt;
+    }
+    if (frame.width == 0 || frame.height == 0) return std::nullopt;
+    return frame;
+}
+
+// A file that cannot be opened is refused as one that is too short.
+std::string ContentsOf(const std::wstring& path) {
+    File file;
+    try {
+        file = File(path, File::Mode::Read);
+    } catch (const Error&) {
+        return {};
+    }
+    return ReadPictureFile(std::move(file));
+}
+
+}  // namespace
+
+std::variant<JpegFrame, JpegRefusal> ParseJpeg(std::string_view file) {
+    if (file.size() < kSmallestFile) return JpegRefusal{L"Fichier image non JPEG."};
+    const size_t end = file.size() - kMarkerSize;
+    if (PDFIntVal(file, 0) != kStartOfImage || PDFIntVal(file, end) != kEndOfImage) {
+        return JpegRefusal{L"Marqueur de début JPEG ou marqueur de fin JPEG non valide."};
+    }
+
+    std::optional<JpegFrame> frame;
+    for (size_t position = kMarkerSize; position < end;) {
+        while (PDFIntVal(file, position) == kFill) ++position;
+        const int32_t marker = PDFIntVal(file, position);
+        const size_t size = kMarkerSize + static_cast<size_t>(PDFIntVal(file, position + kMarkerSize));
+        if (position + size > end) break;
+        // Beyond here lie compressed data, and in a camera's file further pictures with frames of their own.
+        if (marker == kStartOfScan && frame) return *frame;
+        if (marker == kStartOfScan) break;
+
+        if (IsFrame(marker)) frame = ReadFrame(file.substr(position, size));
+        const uint8_t units = ByteAt(file, position + kUnitsField);
+        if (marker == kApplication0 && units > kLastUnit) {
+            return JpegRefusal{L"Erreur de résolution d'image , l'Opcode est " + std::to_wstring(units) +
+                               L"Les Opcodes valides sont  0, 1, 2."};
+        }
+        position += size;
+    }
+    return JpegRefusal{};
+}
+
+std::optional<JpegImage> PDFParseJPG(const std::wstring& path) {
+    return Routine{kPdfWriter, "PDFParseJPG"}.Result([&]() -> std::optional<JpegImage> {
+        std::string data = ContentsOf(path);
+        const auto result = ParseJpeg(data);
+        if (const auto* frame = std::get_if<JpegFrame>(&result)) return JpegImage{*frame, std::move(data)};
+
+        if (const std::wstring& reason = std::get<JpegRefusal>(result).reason; !reason.empty()) {
+            MsgBox(reason + L"\r\nImpossible d'inclure l'image dans le fichier PDF.", BoxStyle::Critical,
+                   L"Fichier Image - ");
+        }
+        return std::nullopt;
+    });
+}
+
+}  // namespace velmora
