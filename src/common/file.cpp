@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <share.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -26,7 +29,9 @@ fs::path SystemPath(const std::wstring& path) {
 }
 
 int OpenDescriptor(const fs::path& path, int flags) {
-    return _wopen(path.c_str(), flags | O_BINARY | O_NOINHERIT, S_IREAD | S_IWRITE);
+    // An export started inside another's yield must not empty the file that the first is still writing.
+    const int sharing = flags & O_TRUNC ? SH_DENYWR : SH_DENYNO;
+    return _wsopen(path.c_str(), flags | O_BINARY | O_NOINHERIT, sharing, S_IREAD | S_IWRITE);
 }
 
 int RemoveEntry(const fs::path& path) {

@@ -26,7 +26,8 @@ std::string ToASCII85(std::string_view bytes) {
             continue;
         }
         char digits[kGroupDigits];
-        for (size_t i = kGroupDigits; i-- > 0; value /= kBase) digits[i] = static_cast<char>('!' + value % kBase);
+        for (size_t i = kGroupDigits; i-- > 0; value /= kBase)
+            digits[i] = static_cast<char>('!' + value % kBase);
         text.append(digits, group.size() + 1);
     }
     text += kEndMarker;

@@ -50,7 +50,8 @@ size_t ColourSize(bool grey) {
     return grey ? 1 : 3;
 }
 
-void AppendColours(std::string& samples, std::string_view source, size_t step, const Channels& at, bool grey) {
+void AppendColours(std::string& samples, std::string_view source, size_t step, const Channels& at,
+                   bool grey) {
     for (size_t start = 0; start < source.size(); start += step) {
         const char colour[] = {source[start + at[0]], source[start + at[1]], source[start + at[2]]};
         if (!grey) {
@@ -58,7 +59,8 @@ void AppendColours(std::string& samples, std::string_view source, size_t step, c
             continue;
         }
         const auto level = [&](size_t channel) { return static_cast<uint8_t>(colour[channel]); };
-        samples += static_cast<char>(std::min(ToLong(0.33 * level(0) + 0.59 * level(1) + 0.11 * level(2)), 255));
+        samples +=
+            static_cast<char>(std::min(ToLong(0.33 * level(0) + 0.59 * level(1) + 0.11 * level(2)), 255));
     }
 }
 
@@ -84,7 +86,8 @@ bool ReadPalette(std::string_view headers, BitmapSamples& samples, bool grey) {
     const uint32_t entries = 1u << samples.bitsPerPixel;
     const uint32_t used = LittleEndian(headers, kColoursUsedField);
     const size_t tableSize = (used == 0 ? entries : std::min(used, entries)) * kTableEntrySize;
-    const std::string_view table = headers.substr(kInfoHeader + LittleEndian(headers, kInfoHeader), tableSize);
+    const std::string_view table =
+        headers.substr(kInfoHeader + LittleEndian(headers, kInfoHeader), tableSize);
     if (table.size() < tableSize) return false;
     AppendColours(samples.palette, table, kTableEntrySize, kBlueFirst, grey);
     samples.palette.resize(entries * ColourSize(grey));

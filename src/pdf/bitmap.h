@@ -22,8 +22,8 @@ struct BitmapSamples {
     bool IsConsistent(bool grey) const;
 };
 
-// From a whole file's bytes, of 1, 4, 8, 24 or 32 bits a pixel. Nothing for any other bitmap, or for one whose
-// header promises more than the file holds.
+// From a whole file's bytes, of 1, 4, 8, 24 or 32 bits a pixel. Nothing for any other bitmap, or for one
+// whose header promises more than the file holds.
 std::optional<BitmapSamples> ParseBitmap(std::string_view file, bool grey);
 
 // Nothing also when the file is missing, or cannot be read and the user gives up.

@@ -1,5 +1,8 @@
 #include "pdf/jpeg.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/auxilor.h"
 #include "common/error.h"
 #include "pdf/picture_file.h"
@@ -10,14 +13,12 @@ namespace {
 constexpr size_t kSmallestFile = 250;
 constexpr size_t kMarkerSize = 2;
 
-constexpr int32_t kFill = 0xFFFF;
-constexpr int32_t kStartOfImage = 0xFFD8;
-constexpr int32_t kEndOfImage = 0xFFD9;
-constexpr int32_t kStartOfScan = 0xFFDA;
-constexpr int32_t kApplication0 = 0xFFE0;
-constexpr int32_t kFirstFrame = 0xFFC0;
-constexpr int32_t kHuffmanTables = 0xFFC4;
-constexpr int32_t kLastFrame = 0xFFC7;
+constexpr uint8_t kFill = 0xFF;
+constexpr std::string_view kStartOfImage = "FFD8";
+constexpr std::string_view kEndOfImage = "FFD9";
+constexpr std::string_view kStartOfScan = "FFDA";
+constexpr std::string_view kApplication0 = "FFE0";
+constexpr std::array<std::string_view, 7> kFrames = {"FFC0", "FFC1", "FFC2", "FFC3", "FFC5", "FFC6", "FFC7"};
 
 // Where a segment's fields are, from its marker.
 constexpr size_t kHeightField = 5;
@@ -35,8 +36,10 @@ int32_t PDFIntVal(std::string_view bytes, size_t offset) {
     return ByteAt(bytes, offset) * 256 + ByteAt(bytes, offset + 1);
 }
 
-bool IsFrame(int32_t marker) {
-    return marker >= kFirstFrame && marker <= kLastFrame && marker != kHuffmanTables;
+std::string PDFIntAsHex(std::string_view bytes, size_t offset) {
+    const int32_t value = PDFIntVal(bytes, offset);
+    const auto digit = [&](int shift) { return "0123456789ABCDEF"[value >> shift & 0xF]; };
+    return {digit(12), digit(8), digit(4), digit(0)};
 }
 
 std::optional<JpegFrame> ReadFrame(std::string_view segment) {
@@ -69,21 +72,21 @@ std::string ContentsOf(const std::wstring& path) {
 std::variant<JpegFrame, JpegRefusal> ParseJpeg(std::string_view file) {
     if (file.size() < kSmallestFile) return JpegRefusal{L"Fichier image non JPEG."};
     const size_t end = file.size() - kMarkerSize;
-    if (PDFIntVal(file, 0) != kStartOfImage || PDFIntVal(file, end) != kEndOfImage) {
+    if (PDFIntAsHex(file, 0) != kStartOfImage || PDFIntAsHex(file, end) != kEndOfImage) {
         return JpegRefusal{L"Marqueur de début JPEG ou marqueur de fin JPEG non valide."};
     }
 
     std::optional<JpegFrame> frame;
     for (size_t position = kMarkerSize; position < end;) {
-        while (PDFIntVal(file, position) == kFill) ++position;
-        const int32_t marker = PDFIntVal(file, position);
+        while (ByteAt(file, position) == kFill && ByteAt(file, position + 1) == kFill) ++position;
+        const std::string marker = PDFIntAsHex(file, position);
         const size_t size = kMarkerSize + static_cast<size_t>(PDFIntVal(file, position + kMarkerSize));
         if (position + size > end) break;
         // Beyond here lie compressed data, and in a camera's file further pictures with frames of their own.
         if (marker == kStartOfScan && frame) return *frame;
         if (marker == kStartOfScan) break;
 
-        if (IsFrame(marker)) frame = ReadFrame(file.substr(position, size));
+        if (std::ranges::count(kFrames, marker) != 0) frame = ReadFrame(file.substr(position, size));
         const uint8_t units = ByteAt(file, position + kUnitsField);
         if (marker == kApplication0 && units > kLastUnit) {
             return JpegRefusal{L"Erreur de résolution d'image , l'Opcode est " + std::to_wstring(units) +

@@ -15,7 +15,8 @@ constexpr Shift kBitmapShift = {0.4, 0.35};
 constexpr Shift kJpegShift = {0.45, 0.26};
 
 bool EndsWith(std::wstring_view path, std::wstring_view ending) {
-    return path.size() >= ending.size() && EqualIgnoringCase(path.substr(path.size() - ending.size()), ending);
+    return path.size() >= ending.size() &&
+           EqualIgnoringCase(path.substr(path.size() - ending.size()), ending);
 }
 
 }  // namespace

@@ -13,23 +13,17 @@ bool SelectsPage(int32_t flags, int32_t page) {
 }  // namespace
 
 int32_t clsPdfWriter::BeginPage() {
-    constexpr const char* routine = "BeginPage";
-    const int32_t page = m_document.LastObject + 1;
-    // The lists grow first and in a step of their own, so that a Retry writes nothing twice.
-    const auto enlist = [&] {
-        m_document.XRef.resize(static_cast<size_t>(page) + 2);
-        m_document.Kids += std::to_string(page) + " 0 R ";
-        ++m_document.PageCount;
-    };
-    const auto open = [&] {
-        InitObj(page);
+    const bool begun = Step("BeginPage", [&] {
+        const int32_t page = InitObj();
         WriteObj("<<\r/Type /Page\r/Parent ", PagesObject, " 0 R\r/Contents ", page + 1, " 0 R\r>>");
         EndObj();
         InitObj(page + 1);
         WriteObj("<< /Length ", page + 2, " 0 R >>\rstream");
         m_document.StreamStart = Offset();
-    };
-    if (!Step(routine, enlist, 10) || !Step(routine, open, 20)) return 0;
+        m_document.Kids += std::to_string(page) + " 0 R ";
+        ++m_document.PageCount;
+    });
+    if (!begun) return 0;
 
     InsertObjectOnPage();
     CharSpacing = 0;

@@ -143,8 +143,8 @@ void clsPdfWriter::Arc(float x, float y, float radius, float startAngle, float e
     const Turn turn(-rotation);
     const float step = angleStep;
     // A step of 0, or one too small to change a huge angle, would never arrive.
-    for (float angle = startAngle; (step > 0 ? angle <= endAngle : angle >= endAngle) && angle + step != angle;
-         angle += step) {
+    for (float angle = startAngle;
+         (step > 0 ? angle <= endAngle : angle >= endAngle) && angle + step != angle; angle += step) {
         const double across = radius * std::cos(Radians(angle));
         const double up = static_cast<double>(radius) * ratio * std::sin(Radians(angle));
         const double pointX = x + static_cast<float>(across * turn.cosine + up * turn.sine);

@@ -86,7 +86,8 @@ PdfBuffer& PdfBuffer::operator<<(ToStr<float> number) {
 }
 
 PdfBuffer& PdfBuffer::operator<<(ToStr<double> number) {
-    return *this << DecimalDigits::FromDouble(Rounded(number.value, number.decimals), kDoubleDigits).Text(".");
+    return *this
+           << DecimalDigits::FromDouble(Rounded(number.value, number.decimals), kDoubleDigits).Text(".");
 }
 
 PdfBuffer& PdfBuffer::operator<<(ToPdfStr string) {

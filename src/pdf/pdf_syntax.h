@@ -11,8 +11,8 @@ namespace velmora {
 
 inline constexpr int kPdfDecimals = 3;
 
-// A number rounded to `decimals` places (0 to 3), halves to even, with at most 7 significant digits of a single
-// and 15 of a double. It is written with a point, without trailing zeros and never with an exponent.
+// A number rounded to `decimals` places (0 to 3), halves to even, with at most 7 significant digits of a
+// single and 15 of a double. It is written with a point, without trailing zeros and never with an exponent.
 template <std::floating_point Real>
 struct ToStr {
     explicit ToStr(Real number, int places = kPdfDecimals) : value(number), decimals(places) {}

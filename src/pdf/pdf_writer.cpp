@@ -175,10 +175,15 @@ void clsPdfWriter::WriteCatalog() {
 
 void clsPdfWriter::ClosePDFFile() {
     constexpr const char* routine = "ClosePDFFile";
-    const bool written = Step(routine, [&] { WriteResources(); }, 10) &&
-                         Step(routine, [&] { WritePageTree(); }, 20) &&
-                         Step(routine, [&] { WriteCrossReferences(); }, 30);
-    if (written && !m_document.fileBroken) Step(routine, [&] { m_document.file->Close(); }, 40);
+    const bool written = Step(
+                             routine, [&] { WriteResources(); }, 10) &&
+                         Step(
+                             routine, [&] { WritePageTree(); }, 20) &&
+                         Step(
+                             routine, [&] { WriteCrossReferences(); }, 30);
+    if (written && !m_document.fileBroken)
+        Step(
+            routine, [&] { m_document.file->Close(); }, 40);
     m_document.file.reset();
 }
 
@@ -188,7 +193,8 @@ void clsPdfWriter::WriteResources() {
     const std::string& forms = m_document.FormResources;
     std::string entries;
     if (!fonts.empty()) entries += "/Font <<\r" + fonts + ">>\r";
-    entries += images.empty() ? "/ProcSet [/PDF /Text ]\r" : "/ProcSet [/PDF /Text /ImageB /ImageC /ImageI ]\r";
+    entries +=
+        images.empty() ? "/ProcSet [/PDF /Text ]\r" : "/ProcSet [/PDF /Text /ImageB /ImageC /ImageI ]\r";
     if (!images.empty() || !forms.empty()) entries += "/XObject <<\r" + images + "\r" + forms + ">>\r";
 
     InitObj(ResourcesObject);
@@ -220,7 +226,8 @@ void clsPdfWriter::WriteCrossReferences() {
     WriteObj("0 ", entries);
     WriteObj("0000000000 65535 f");
     for (const int64_t offset : m_document.XRef) WriteObj(ZeroPadded(offset, kOffsetDigits), " 00000 n");
-    WriteObj("trailer\r<<\r/Size ", entries, "\r/Info ", kInfoObject, " 0 R\r/Root ", kCatalogObject, " 0 R\r>>");
+    WriteObj("trailer\r<<\r/Size ", entries, "\r/Info ", kInfoObject, " 0 R\r/Root ", kCatalogObject,
+             " 0 R\r>>");
     WriteObj("startxref\r", start);
     WriteObj("%%EOF\r");
 }

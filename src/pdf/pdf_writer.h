@@ -32,8 +32,8 @@ enum PathFlags : int32_t { kPathOpen = 0, kPathStroke = 1, kPathClose = 2, kPath
 // The pages that draw a form object by themselves.
 enum FormFlags : int32_t { kFormEvenPages = 2, kFormOddPages = 4, kFormAllPages = 7, kFormNotFirstPage = 8 };
 
-// Set the title, open the file, load fonts, pictures and form objects, write the pages, close the file. Loading
-// writes whole objects, so nothing may be loaded while a page or a form object is open.
+// Set the title, open the file, load fonts, pictures and form objects, write the pages, close the file.
+// Loading writes whole objects, so nothing may be loaded while a page or a form object is open.
 //
 // Lengths are in the unit chosen, and y runs upwards from the foot of the page, except in DrawImg. Text is
 // Windows-1252. No operation throws: each reports its own errors, and Failed() tells when one was given up.
@@ -102,7 +102,8 @@ public:
     // Pictures: pdf_images.cpp. The end of the file's name decides between bitmap and JPEG.
     bool LoadImgFromBMPFile(std::string_view name, const std::wstring& path, bool grey = false);
     bool LoadImgFromArray(std::string_view name, const BitmapSamples& samples, bool grey);
-    // The box is measured from the top left corner of the page. The kind is "BMP", or anything else for a JPEG.
+    // The box is measured from the top left corner of the page. The kind is "BMP", or anything else for a
+    // JPEG.
     void DrawImg(std::string_view name, float x, float y, float width, float height, std::string_view kind);
 
 private:
@@ -149,7 +150,17 @@ private:
     // One step of an operation. False when the user gave it up.
     template <typename Action>
     bool Step(const char* routine, Action&& action, int line = 10) {
-        if (Routine{kPdfWriter, routine}.Step(line, action)) return true;
+        const auto attempt = [&] {
+            const int64_t start = Offset();
+            try {
+                action();
+            } catch (...) {
+                // Only a lack of memory stops a step half written, and Retry cannot take those bytes back.
+                if (Offset() > start) m_document.failed = true;
+                throw;
+            }
+        };
+        if (Routine{kPdfWriter, routine}.Step(line, attempt)) return true;
         m_document.failed = true;
         return false;
     }

@@ -20,6 +20,8 @@ public:
 
     // Modal. Nothing when the user cancels or the dialog fails.
     virtual std::optional<std::wstring> AskForFile(const SaveDialog& dialog) = 0;
+    // Hands the file to the program that its type is associated with, and does not wait for it.
+    virtual void OpenDocument(const std::wstring& path) = 0;
     virtual void SendKey(uint8_t virtualKey, uint8_t scanCode, uint32_t flags) = 0;
 
     // Both folders end with their separator.

@@ -77,6 +77,7 @@ struct FakeClock : Clock {
 
 struct FakeShell : Shell {
     std::optional<std::wstring> AskForFile(const SaveDialog& dialog) override;
+    void OpenDocument(const std::wstring& path) override { openedDocuments.push_back(path); }
     void SendKey(uint8_t key, uint8_t scanCode, uint32_t flags) override {
         keys.push_back({key, scanCode, flags});
     }
@@ -87,6 +88,7 @@ struct FakeShell : Shell {
 
     std::optional<std::wstring> chosenFile;  // Nothing cancels the dialog.
     std::vector<SaveDialog> dialogs;
+    std::vector<std::wstring> openedDocuments;
     std::vector<std::vector<uint32_t>> keys;
 };
 

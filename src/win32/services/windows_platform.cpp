@@ -1,6 +1,7 @@
 #include "win32/services/windows_platform.h"
 
 #include "platform/platform.h"
+#include "win32/forms/export_progress_form.h"
 #include "win32/forms/mail_settings_form.h"
 #include "win32/services/cls_picture.h"
 #include "win32/services/registry_settings.h"
@@ -29,6 +30,7 @@ bool Install() {
     g_platform.locale = Only<WindowsLocale>();
     g_platform.clock = Only<WindowsClock>();
     g_platform.shell = Only<WindowsShell>();
+    g_platform.exportProgress = Only<ExportProgressForms>();
     g_platform.pictures = Only<WindowsPictures>();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "win32/services/windows_shell.h"
 
 #include <commdlg.h>
+#include <shellapi.h>
 
 #include "common/auxilor.h"
 #include "win32/modal_scope.h"
@@ -58,6 +59,15 @@ std::optional<std::wstring> WindowsShell::AskForFile(const SaveDialog& dialog) {
     if (active && IsWindowVisible(active)) SetActiveWindow(active);
     if (!chosen) return std::nullopt;
     return file.c_str();
+}
+
+// When no program can open the file, the shell itself tells the user.
+void WindowsShell::OpenDocument(const std::wstring& path) {
+    SHELLEXECUTEINFOW request{};
+    request.cbSize = sizeof request;
+    request.lpFile = path.c_str();
+    request.nShow = SW_SHOWMAXIMIZED;
+    ShellExecuteExW(&request);
 }
 
 void WindowsShell::SendKey(uint8_t virtualKey, uint8_t scanCode, uint32_t flags) {

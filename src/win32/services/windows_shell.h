@@ -9,6 +9,7 @@ namespace velmora {
 class WindowsShell : public Shell {
 public:
     std::optional<std::wstring> AskForFile(const SaveDialog& dialog) override;
+    void OpenDocument(const std::wstring& path) override;
     void SendKey(uint8_t virtualKey, uint8_t scanCode, uint32_t flags) override;
     std::wstring ControlFolder() override;
     std::wstring TemporaryFolder() override;
