@@ -1,24 +1,34 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src tests examples bench fuzz) -name '*.cpp' -o -name '*.h')
+export JOBS
 
-.PHONY: all native x86 x64 test test-native format format-check clean
+.PHONY: all native x86 x64 test test-native test-e2e format format-check clean setup-build setup-test setup-format
+# Each build is parallel in itself, and two package installations cannot run at once.
+.NOTPARALLEL:
 
 all: x86 x64
 
-native x86 x64:
+native x86 x64: setup-build
 	@test -f build/$@/build.ninja || cmake --preset $@
 	cmake --build build/$@ -j $(JOBS)
 
-test: test-native
+test: test-native test-e2e
 
-test-native: native
+test-native: setup-test native
 	ctest --test-dir build/native -j $(JOBS) --output-on-failure --no-tests=error
 
-format:
+# SUITE, ARCH and FILTER narrow the run: make test-e2e SUITE=ledger ARCH=x86 FILTER='*Footers*'
+test-e2e: setup-test $(or $(ARCH),x86 x64)
+	@tools/e2e.sh
+
+format: setup-format
 	@clang-format -i $(SOURCES)
 
-format-check:
+format-check: setup-format
 	@clang-format --dry-run --Werror $(SOURCES)
+
+setup-build setup-test setup-format:
+	@tools/setup.sh $(@:setup-%=%)
 
 clean:
 	rm -rf build
