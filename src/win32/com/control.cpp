@@ -4,7 +4,9 @@
 
 #include "win32/com/com_object.h"
 #include "win32/com/dual_interface.h"
+#include "win32/com/embedding.h"
 #include "win32/com/event_source.h"
+#include "win32/com/persistence.h"
 #include "win32/com/type_library.h"
 
 namespace velmora {
@@ -30,16 +32,39 @@ private:
 
 // All the interfaces but the control's own IUnknown, to which, or to an aggregating object's, they pass
 // theirs.
-class Interfaces final : public ConnectionPoints, public DualInterface, public IProvideClassInfo2 {
+class Interfaces final : public ConnectionPoints,
+                         public DualInterface,
+                         public Embedding,
+                         public Persistence,
+                         public IOleControl,
+                         public IProvideClassInfo2 {
 public:
     Interfaces(IUnknown& identity, IUnknown& lifetime, PaginorOwner& owner)
-        : DualInterface(lifetime, owner), m_identity(identity) {}
+        : DualInterface(lifetime, owner), Embedding(lifetime), m_identity(identity) {}
 
     IUnknown* Find(REFIID iid) {
-        if (iid == IID__Paginor || iid == IID_IDispatch) return static_cast<_Paginor*>(this);
-        if (iid == IID_IConnectionPointContainer) return static_cast<IConnectionPointContainer*>(this);
-        if (iid == IID_IProvideClassInfo || iid == IID_IProvideClassInfo2) {
-            return static_cast<IProvideClassInfo2*>(this);
+        const std::pair<const IID*, IUnknown*> offered[] = {
+            {&IID__Paginor, static_cast<_Paginor*>(this)},
+            {&IID_IDispatch, static_cast<_Paginor*>(this)},
+            {&IID_IConnectionPointContainer, static_cast<IConnectionPointContainer*>(this)},
+            {&IID_IProvideClassInfo, static_cast<IProvideClassInfo*>(this)},
+            {&IID_IProvideClassInfo2, static_cast<IProvideClassInfo2*>(this)},
+            {&IID_IOleObject, static_cast<IOleObject*>(this)},
+            {&IID_IOleControl, static_cast<IOleControl*>(this)},
+            {&IID_IOleWindow, static_cast<IOleInPlaceObject*>(this)},
+            {&IID_IOleInPlaceObject, static_cast<IOleInPlaceObject*>(this)},
+            {&IID_IOleInPlaceActiveObject, static_cast<IOleInPlaceActiveObject*>(this)},
+            {&IID_IViewObject, static_cast<IViewObject*>(this)},
+            {&IID_IViewObject2, static_cast<IViewObject2*>(this)},
+            {&IID_IPersist, static_cast<IPersistStreamInit*>(this)},
+            {&IID_IPersistStreamInit, static_cast<IPersistStreamInit*>(this)},
+            {&IID_IPersistPropertyBag, static_cast<IPersistPropertyBag*>(this)},
+            {&IID_IPersistStorage, static_cast<IPersistStorage*>(this)},
+            // IPersistStreamInit begins with the same methods.
+            {&IID_IPersistStream, static_cast<IPersistStreamInit*>(this)},
+        };
+        for (const auto& [id, object] : offered) {
+            if (iid == *id) return object;
         }
         return nullptr;
     }
@@ -49,6 +74,19 @@ public:
     }
     STDMETHODIMP_(ULONG) AddRef() override { return m_identity.AddRef(); }
     STDMETHODIMP_(ULONG) Release() override { return m_identity.Release(); }
+
+    STDMETHODIMP FreezeEvents(BOOL freeze) override {
+        const auto alive = Share(&m_identity);
+        Events().Freeze(freeze);
+        return S_OK;
+    }
+
+    // The control has no keys of its own and follows none of the form's colours or fonts.
+    STDMETHODIMP GetControlInfo(CONTROLINFO* info) override {
+        return Give(info, {sizeof *info, nullptr, 0, 0});
+    }
+    STDMETHODIMP OnMnemonic(MSG*) override { return S_OK; }
+    STDMETHODIMP OnAmbientPropertyChange(DISPID) override { return S_OK; }
 
     STDMETHODIMP GetClassInfo(ITypeInfo** info) override { return LoadOwnTypeInfo(CLSID_Paginor, info); }
 
