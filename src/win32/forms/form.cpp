@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "platform/pictures.h"
 #include "platform/platform.h"
+#include "win32/float_mode.h"
 #include "win32/forms/window_class.h"
 #include "win32/modal_scope.h"
 #include "win32/module.h"
@@ -144,6 +145,7 @@ std::optional<LRESULT> Form::Deliver(HWND window, Handler handler, const MSG& me
     Form* const form = Of(window);
     if (!form) return std::nullopt;
     const auto held = form->weak_from_this().lock();
+    const StandardFloatMode floatMode;
     std::optional<LRESULT> result;
     Routine{form->m_module, "WindowProc"}.Step(10, [&] {
         if (Of(window)) result = (form->*handler)(message);
