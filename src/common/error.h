@@ -55,6 +55,17 @@ public:
 // Appends the error to the log file and asks the user what to do: Retry or Cancel.
 Answer ErrorLogger(const char* module, const char* routine, int line, const Error& error);
 
+// For operations that answer with a number in place of throwing: 0, or that of the error.
+template <typename Action>
+int32_t ErrorNumberOf(Action&& action) {
+    try {
+        action();
+        return 0;
+    } catch (...) {
+        return Error::Current().number;
+    }
+}
+
 inline constexpr const char* kPaginor = "PAGINOR";
 inline constexpr const char* kAuxilor = "AUXILOR";
 inline constexpr const char* kPdfWriter = "clsPdfWriter";

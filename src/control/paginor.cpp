@@ -7,12 +7,6 @@
 #include "platform/platform.h"
 
 namespace velmora {
-namespace {
-
-constexpr int16_t kPlainText = 1;
-constexpr int16_t kTextWithCodes = 2;
-
-}  // namespace
 
 Paginor::Paginor(PaginorOwner& owner)
     : m_owner(owner),

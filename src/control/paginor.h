@@ -163,6 +163,8 @@ private:
     bool EXPORT_PDF(bool openAfterwards, const std::wstring& path);
 
     // paginor_files.cpp
+    static constexpr int16_t kPlainText = 1;
+    static constexpr int16_t kTextWithCodes = 2;
     void EXPORT_CSV();
     void EXPORT_XLS();
     void EXPORT_TXT(int16_t kind);

@@ -3,10 +3,12 @@
 
 #include "common/auxilor.h"
 #include "common/error.h"
-#include "control/not_built.h"
 #include "control/paginor.h"
 #include "document/geometry.h"
+#include "export/csv_export.h"
 #include "export/saved_report.h"
+#include "export/text_export.h"
+#include "export/worksheet_export.h"
 #include "platform/platform.h"
 #include "platform/shell.h"
 
@@ -67,15 +69,16 @@ void Paginor::cmdLeer() {
 }
 
 void Paginor::EXPORT_CSV() {
-    NotBuilt("EXPORT_CSV");
+    if (const auto report = FinishedReport()) ExportCsv(*report);
 }
 
 void Paginor::EXPORT_XLS() {
-    NotBuilt("EXPORT_XLS");
+    if (const auto report = FinishedReport()) ExportWorksheet(*report);
 }
 
-void Paginor::EXPORT_TXT(int16_t) {
-    NotBuilt("EXPORT_TXT");
+void Paginor::EXPORT_TXT(int16_t kind) {
+    const EscapeCodes codes = kind == kTextWithCodes ? EscapeCodes::Sent : EscapeCodes::LeftOut;
+    if (const auto report = FinishedReport()) ExportText(*report, codes, m_thread->printing.models);
 }
 
 }  // namespace velmora

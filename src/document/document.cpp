@@ -53,6 +53,11 @@ void Document::AdoptPages(PageStore stored) {
     m_lPaginaIndice = m_pages.Count() + 1;
 }
 
+std::optional<size_t> Document::HeaderLinesOf(int32_t page) const {
+    if (page < 1 || page > std::ssize(m_headerLinesByPage)) return std::nullopt;
+    return m_headerLinesByPage[static_cast<size_t>(page - 1)];
+}
+
 bool Document::TieneInformacion() const {
     return m_lPaginaContador != 1 || !Trim(m_pages.Body(1)).empty();
 }

@@ -100,6 +100,8 @@ public:
     int32_t Columna() const { return m_lColumna; }
     int32_t MaxLinea() const { return m_lMaxLinea; }
     const PageStore& Pages() const { return m_pages; }
+    // How many lines of header a stored page was given. Not known of an adopted page.
+    std::optional<size_t> HeaderLinesOf(int32_t page) const;
     std::string_view CurrentPage() const { return m_buffer.Text(); }
 
     StandingSettings& standing;
@@ -128,6 +130,8 @@ private:
     DocumentListener* m_listener = nullptr;
     PageBuffer m_buffer;
     PageStore m_pages;
+    std::vector<std::optional<size_t>> m_headerLinesByPage;
+    size_t m_headerLines = 0;  // Of the page being written.
 
     int32_t m_lPaginaIndice = 0;  // The slot that the next page break fills.
     int32_t m_lPaginaContador = 0;

@@ -84,10 +84,13 @@ bool Document::StorePage() {
             footer.append(standing.m_asPiePagina[i]).append(kCrLf);
         }
 
+        m_headerLinesByPage.resize(static_cast<size_t>(m_pages.Count()));
+        m_headerLinesByPage.push_back(m_headerLines);
         m_pages.Add(std::move(body), std::move(footer));
         if (m_pages.Count() == kMaxPages) m_bCancelar = true;
         m_buffer.Rewind();
         m_lLineaActual = 0;
+        m_headerLines = 0;
         m_bEncabezadoEscrito = false;
     });
 }

@@ -115,10 +115,12 @@ void Document::WriteAutomaticHeader() {
     }
     WriteRepeatedImages();
     m_lLineaActual += settings.m_byEncabezados;
+    m_headerLines = settings.AutomaticHeaderLines();
     settings.m_lReportePaginaNo = nextSheet;
 }
 
 void Document::WriteHeaderLines() {
+    m_headerLines = settings.m_byEncabezados;
     for (size_t i = 0; i < settings.m_byEncabezados; ++i) {
         InsertaCodigoImpresionLetra(standing.m_alEncabezadoLetra[i]);
         m_buffer.AgregaSpooler(standing.m_asEncabezados[i]);

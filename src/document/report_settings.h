@@ -108,6 +108,8 @@ struct ReportSettings {
 
     // Whether each page opens with the line that holds the sheet mark, under the company's name.
     bool HasAutomaticHeader() const { return !m_bManual && m_lTipoEncabezado == vbEncabezadoautomatico; }
+    // That line, the range line, an empty one and the header lines.
+    size_t AutomaticHeaderLines() const { return (m_bReporteRango ? 3u : 2u) + m_byEncabezados; }
 };
 
 // The font that the codes of the page being rendered have chosen. Every renderer shares it.

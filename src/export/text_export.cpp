@@ -1,0 +1,52 @@
+#include "export/text_export.h"
+
+#include <optional>
+
+#include "common/auxilor.h"
+#include "common/error.h"
+#include "common/file.h"
+#include "export/export_file.h"
+
+namespace velmora {
+namespace {
+
+constexpr const wchar_t* kFilter = L"Impresión texto (*.prn)|*.prn|";
+
+struct FileSink : ByteSink {
+    explicit FileSink(const std::wstring& path) : file(File(path, File::Mode::Create)) {}
+
+    size_t Write(std::string_view bytes) override {
+        file.Write(bytes);
+        return bytes.size();
+    }
+
+    BufferedFile file;
+};
+
+bool WriteText(Document& report, const REG_IMPRESORA model, EscapeCodes codes, const std::wstring& path) {
+    constexpr Routine routine{kPaginor, "EXPORT_TXT"};
+    std::optional<FileSink> sink;
+    if (!routine.Step(10, [&] { sink.emplace(path); })) return false;
+
+    TextRenderer renderer(report, model, *sink, codes);
+    bool going = renderer.SendLineSpacing();
+    for (int32_t page = 1; going && page <= report.Pagina_Contador(); ++page)
+        going = renderer.ImprimePagina(page);
+    return going && routine.Step(20, [&] { sink->file.Close(); });
+}
+
+}  // namespace
+
+void ExportText(Document& report, EscapeCodes codes, PrinterTable& models) {
+    const ExportFormat format{L"EXPORT_TXT", codes == EscapeCodes::Sent ? L".prn" : L".txt", kFilter};
+    const auto path = AskForExportFile(format, report.settings.m_sReporteNombre);
+    if (!path) return;
+
+    const std::wstring modelName = InfoGet(kModelSetting);
+    models.LoadIfEmpty();
+    if (WriteText(report, models.g_aImpresorasTexto[models.FirstRowNamed(modelName)], codes, *path)) {
+        MsgBox(L"Exportación terminada en archivo '" + *path + L"'.", BoxStyle::Information);
+    }
+}
+
+}  // namespace velmora
