@@ -21,9 +21,12 @@ HWND FileDialogOwner() {
     return GetActiveWindow();
 }
 
-std::wstring NameBuffer(std::wstring name) {
-    name.resize(kNameBufferSize - 1, L' ');
-    return name + L'\0';
+// Not padded with blanks: the dialog would take them as part of the name, which then outgrows its limit.
+std::wstring NameBuffer(const std::wstring& path) {
+    // The dialog refuses to open on a path that ends at its folder.
+    std::wstring name = path.ends_with(L'\\') ? L"" : path.substr(0, kNameBufferSize - 1);
+    name.resize(kNameBufferSize, L'\0');
+    return name;
 }
 
 }  // namespace
