@@ -13,6 +13,7 @@ namespace {
 // Numeric text has the range of a double.
 constexpr int kLargestPoint = 309;
 constexpr size_t kLongestNumber = 1000;
+constexpr std::string_view kWhiteSpace = " \t\r\n\xA0";
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -28,9 +29,11 @@ bool Take(std::string_view& text, std::string_view prefix) {
 // collects.
 void TakeAffixes(std::string_view& text, const NumberSymbols& symbols, std::string& signs) {
     while (!text.empty()) {
-        if (Take(text, " ") || Take(text, "\t") || Take(text, symbols.currency)) continue;
-        if (text.find_first_of("+-()") != 0) return;
-        signs += text.front();
+        if (Take(text, symbols.currency)) continue;
+        if (text.find_first_of(kWhiteSpace) != 0) {
+            if (text.find_first_of("+-()") != 0) return;
+            signs += text.front();
+        }
         text.remove_prefix(1);
     }
 }

@@ -38,11 +38,18 @@ int CountPlaces(std::string_view pattern) {
     return static_cast<int>(std::ranges::count_if(pattern, IsPlace));
 }
 
-void AppendIntegerPart(std::string& text, const DecimalDigits& number, std::string_view pattern,
-                       const NumberSymbols& symbols) {
+std::string WithoutGroupingMarks(std::string_view pattern) {
     const size_t first = pattern.find_first_of(kDigitPlaces);
     const size_t last = pattern.find_last_of(kDigitPlaces);
-    const bool grouped = first != npos && pattern.find(',', first) < last;
+    std::string rest;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != ',' || i < first || i > last) rest += pattern[i];
+    }
+    return rest;
+}
+
+void AppendIntegerPart(std::string& text, const DecimalDigits& number, std::string_view pattern, bool grouped,
+                       const NumberSymbols& symbols) {
     const size_t zero = pattern.find('0');
 
     int toWrite = std::max(number.IntegerDigits(), zero == npos ? 0 : CountPlaces(pattern.substr(zero)));
@@ -50,11 +57,11 @@ void AppendIntegerPart(std::string& text, const DecimalDigits& number, std::stri
         while (toWrite > power) AppendIntegerDigit(text, number, --toWrite, grouped, symbols);
     };
     int placesLeft = CountPlaces(pattern);
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (IsPlace(pattern[i])) {
+    for (const char c : pattern) {
+        if (IsPlace(c)) {
             writeDownTo(--placesLeft);
-        } else if (pattern[i] != ',' || i < first || i > last) {
-            text += pattern[i];
+        } else {
+            text += c;
         }
     }
     writeDownTo(0);
@@ -91,14 +98,17 @@ std::string FormatNumber(DecimalDigits number, int decimals, bool grouped, const
     return text;
 }
 
-std::string FormatPattern(DecimalDigits number, std::string_view pattern, const NumberSymbols& symbols) {
+std::string FormatPattern(DecimalDigits number, std::string_view written, const NumberSymbols& symbols) {
+    const std::string unmarked = WithoutGroupingMarks(written);
+    const std::string_view pattern = unmarked;
+    const bool grouped = pattern.size() < written.size();
     const size_t point = pattern.find('.');
     const std::string_view fraction = point == npos ? std::string_view() : pattern.substr(point + 1);
     number.Round(CountPlaces(fraction));
 
     std::string text;
     if (number.IsNegative()) text += '-';
-    AppendIntegerPart(text, number, pattern.substr(0, point), symbols);
+    AppendIntegerPart(text, number, pattern.substr(0, point), grouped, symbols);
     if (point != npos) text += symbols.decimal;
     AppendFraction(text, number, fraction);
     return text;

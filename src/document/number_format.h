@@ -13,7 +13,7 @@ namespace velmora {
 std::string FormatNumber(DecimalDigits number, int decimals, bool grouped, const NumberSymbols& symbols);
 
 // In the pattern "#" and "0" are digit places, the first "." is the decimal symbol, and a "," between digit
-// places before it turns grouping on. Every other character is written as it is. No integer digit is cut.
+// places turns grouping on. Every other character is written as it is. No integer digit is cut.
 std::string FormatPattern(DecimalDigits number, std::string_view pattern, const NumberSymbols& symbols);
 
 }  // namespace velmora

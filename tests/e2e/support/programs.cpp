@@ -15,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr DWORD kSecondsForAProgram = 200;
+
 void CloseKernelHandle(HANDLE handle) {
     CloseHandle(handle);
 }
@@ -77,8 +79,9 @@ Outcome RunProgram(std::wstring commandLine) {
         throw std::runtime_error("cannot run " + ToUtf8(commandLine));
     }
     const UniqueHandle process(started.hProcess), thread(started.hThread);
-    WaitUntil("the end of " + ToUtf8(commandLine),
-              [&] { return WaitForSingleObject(process.Get(), 0) == WAIT_OBJECT_0; });
+    WaitUntil(
+        "the end of " + ToUtf8(commandLine),
+        [&] { return WaitForSingleObject(process.Get(), 0) == WAIT_OBJECT_0; }, kSecondsForAProgram);
     DWORD status = 0;
     GetExitCodeProcess(process.Get(), &status);
     return {static_cast<int>(status), ReadWholeFile(output)};

@@ -9,7 +9,6 @@
 namespace velmora::e2e {
 namespace {
 
-constexpr DWORD kPatienceMilliseconds = 60'000;
 constexpr DWORD kMillisecondsBetweenLooks = 10;
 constexpr DWORD kMillisecondsBetweenClosings = 500;
 
@@ -26,10 +25,10 @@ void Pump() {
     }
 }
 
-void WaitUntil(const std::string& what, const std::function<bool()>& condition) {
+void WaitUntil(const std::string& what, const std::function<bool()>& condition, DWORD seconds) {
     const DWORD start = GetTickCount();
     for (Pump(); !condition(); Idle(), Pump()) {
-        if (GetTickCount() - start < kPatienceMilliseconds) continue;
+        if (GetTickCount() - start < seconds * 1000) continue;
         Screenshot("timeout.png");
         throw std::runtime_error("waited in vain for " + what);
     }

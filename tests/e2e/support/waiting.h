@@ -20,8 +20,9 @@ namespace velmora::e2e {
 // Runs the calling thread's queue until it is empty, as the plainest of hosts would.
 void Pump();
 
-// Pumps until the condition holds. After a minute it saves "timeout.png" and throws, which fails the test.
-void WaitUntil(const std::string& what, const std::function<bool()>& condition);
+// Pumps until the condition holds. When the time is up it saves "timeout.png" and throws, which fails the
+// test.
+void WaitUntil(const std::string& what, const std::function<bool()>& condition, DWORD seconds = 60);
 
 // Runs a script on another thread, which may use EXPECT but must not call the control. The destructor pumps
 // until it has ended. When it throws, the test fails and open windows are closed to end a modal call.
