@@ -1,0 +1,162 @@
+// Reports written through the control, and the text of the pages that it stores.
+#include <limits>
+
+#include "common/code_page.h"
+#include "common/text.h"
+#include "e2e/support/e2e_test.h"
+#include "export/saved_report.h"
+#include "win32/services/windows_platform.h"
+
+namespace velmora::e2e {
+namespace {
+
+class Composing : public ControlTest {
+protected:
+    void BeginWithoutHeader() {
+        control.Call("ConfigurarEmpresa", L"Empresa", L"");
+        control.Call("Inicializa", false, false);
+        control.Call("ConfigurarDirectoArchivo");
+        control.Call("ConfigurarImpresion", /*manual*/ true);
+    }
+
+    // A saved report holds the pages byte for byte.
+    std::vector<std::wstring> EndAndReadPages() {
+        control.Call("EndDoc");
+        EXPECT_TRUE(control.Call("ArchivoGrabar", FullPath(L"pages.vmr")).Bool());
+        InstallWindowsPlatform();
+        const auto report = std::get<SavedReport>(ReadSavedReport(L"pages.vmr", FullPath(L".\\")));
+        std::vector<std::wstring> pages;
+        for (int page = 1; page <= report.pages.Count(); ++page)
+            pages.push_back(ToWide(report.pages.Body(page)));
+        return pages;
+    }
+
+    int Number(const char* member) { return control.Call(member).Int(); }
+};
+
+// Numbers are written here as in Mexico.
+std::wstring Local(std::wstring text) {
+    if (!DecimalComma()) return text;
+    for (wchar_t& c : text) c = c == L'.' ? L',' : c == L',' ? L'.' : c;
+    return text;
+}
+
+TEST_F(Composing, ALedgerBreaksItsPagesWhereTheLinesRunOut) {
+    // 78 lines less one footer. The range, an empty line and two header lines count, and the line feed that
+    // passes the limit ends the page.
+    constexpr int kLines = 77, kHeaderLines = 4, kRowsOnAPage = kLines - kHeaderLines + 1, kRows = 200;
+    WriteLedger(control, {.pages = 1, .rowsPerPage = kRows, .endDoc = false});
+    const int onLastPage = kHeaderLines + kRows - 2 * kRowsOnAPage + 1;
+    EXPECT_EQ(Number("Pagina_Lineas"), kLines);
+    EXPECT_EQ(Number("Pagina_LineaActual"), onLastPage);
+    EXPECT_EQ(Number("Pagina_Lineas_Sobrantes"), kLines - onLastPage);
+    EXPECT_EQ(control.Get("Reporte_PaginaNo").Int(), 4);
+
+    const auto pages = EndAndReadPages();
+    EXPECT_EQ(Number("Pagina_Contador"), 3);
+    ASSERT_EQ(pages.size(), 3u);
+    int row = 0;
+    for (size_t page = 0; page < pages.size(); ++page) {
+        const auto lines = Split(pages[page], L"\r\n");
+        // Full or not, a page is padded to one length: the uncounted first line, the body and three more.
+        ASSERT_EQ(lines.size() - 1, 1u + kLines + 3);
+        EXPECT_EQ(lines[0], L"¤" + std::to_wstring(page + 1));
+        EXPECT_EQ(std::wstring(lines[1]), L"^2 " + std::wstring(56, L' ') + L"Enero de 2024");
+        EXPECT_EQ(lines[4], L"^9099,1,1,2,1^91" + std::wstring(57, L'-'));
+        for (int i = 0; i < kRowsOnAPage && row < kRows; ++i) {
+            EXPECT_THAT(std::wstring(lines[5 + i]), HasSubstr(L"Póliza " + std::to_wstring(++row) + L' '));
+        }
+    }
+    EXPECT_THAT(
+        pages[0],
+        HasSubstr(L"\r\n050124^95      Póliza 5                      ^95^80      -5,001.25^95^81\r\n"));
+
+    EXPECT_TRUE(control.Call("SAVE_PDF", FullPath(L"mayor.pdf")).Bool());
+    EXPECT_EQ(OutputOf("pdftotext mayor.pdf - | grep -c 'Cifras en pesos'"), "3\n");
+    EXPECT_EQ(OutputOf("pdfimages -list mayor.pdf | grep -c 'image  *120  *60 '"), "3\n");
+}
+
+TEST_F(Composing, TakesValuesOfEveryTypeInAnyLocale) {
+    const std::pair<Value, const wchar_t*> amounts[] = {
+        {Value(200).As(VT_UI1), L"200.00"},
+        {Value(100).As(VT_I1), L"100.00"},
+        {int16_t{32767}, L"32,767.00"},
+        {Value(65535).As(VT_UI2), L"65,535.00"},
+        {2147483647, L"2,147,483,647.00"},
+        {Value(4294967295.0).As(VT_UI4), L"4,294,967,295.00"},
+        {std::numeric_limits<int64_t>::max(), L"9,223,372,036,854,775,807.00"},
+        {Value(L"18446744073709551615").As(VT_UI8), L"18,446,744,073,709,551,615.00"},
+        {0.1f, L"0.10"},
+        {1.005, L"1.01"},
+        {Currency{900'719'925'474'099'3'450}, L"900,719,925,474,099.35"},
+        {Decimal{false, 0xFFFFFFFF, ~uint64_t{0}, 3}, L"79,228,162,514,264,337,593,543,950.34"},
+        {Date{38781.5}, L"38,781.50"},
+        {Local(L" 1,234.565 "), L"1,234.57"},
+        {Value(), L"0.00"},
+    };
+    constexpr int kWidth = 40;
+    BeginWithoutHeader();
+    control.Call("LF");
+    std::wstring expected = L" ^95\r\n";
+    for (const auto& [value, text] : amounts) {
+        control.Call("PrnNum", value, kWidth, 2, true, true);
+        control.Call("LF");
+        expected += std::wstring(kWidth - wcslen(text), L' ') + Local(text) + L"^95\r\n";
+    }
+
+    Value noDate = Null{};
+    control.Call("PrnDate", &noDate);
+    control.Call("PrnDate", Date{38781}, 11);
+    control.Call("PrnDate", L"5/3/2006", 13);
+    control.Call("PrnNum2Str", Currency{-1234'5000}, 11, 6);
+    control.Call("Using", L"###.##", 5.1f);
+    control.Call("PrintUSING", L"\\    \\ ##,###.## #.##", Array(L"Señor", -1234.5, Value()));
+    expected += Local(L"      ^955 de Marzo del 2006^95Domingo^95 $-1,234.50^95  5.10^95") +
+                Local(L"Señor ^95 ^80-1,234.50^81^95 0.00^95\r\n");
+    EXPECT_EQ(noDate.Int(), 0);
+    EXPECT_THAT(EndAndReadPages(), ElementsAre(expected));
+}
+
+TEST_F(Composing, PictureReferencesHaveAPointInAnyLocale) {
+    BeginWithoutHeader();
+    for (const char* file : {"a.bmp", "b.jpg", "c.gif"}) {
+        EXPECT_TRUE(control.Call("InsertaImagenArchivo", MakePicture(file), 1.5, 2).Bool()) << file;
+    }
+    control.Call("LF");
+    // 120 by 60 pixels at 96 to the inch.
+    EXPECT_THAT(EndAndReadPages(), ElementsAre(testing::StartsWith(L"^95^901,1.5,2,3.175,1.5875^91"
+                                                                   L"^95^902,1.5,2,3.175,1.5875^91"
+                                                                   L"^95^903,1.5,2,3.175,1.5875^91")));
+}
+
+TEST_F(Composing, BadInputGetsTheLoggersBoxAndLeavesThePagesWhole) {
+    BeginWithoutHeader();
+    for (int line = 1; line <= 20; ++line) control.Call("Encabezado", L"Encabezado");
+    control.Call("PrnLf", L"uno");
+    control.Call("FF");
+    control.Call("PrnLf", L"dos");
+
+    const auto refuses = [&](const char* member, int number, const auto&... arguments) {
+        boxes.Expect(L"Módulo PAGINOR." + ToWide(member) + L'.', IDCANCEL);
+        control.Call(member, arguments...);
+        EXPECT_EQ(boxes.Seen().at(boxes.Seen().size() - 1).title,
+                  L"VelmoraPrinter  " + std::to_wstring(number))
+            << member;
+    };
+    refuses("PrnNum", 13, L"doce", 10);
+    refuses("PrnNum", 5, 12, -1);
+    refuses("PrnNum", 6, std::numeric_limits<double>::quiet_NaN(), 10);
+    refuses("PrnNum2Str", 94, Null{}, 10);
+    refuses("PrnDate", 13, L"ayer");
+    refuses("Espacios", 5, -1);
+    refuses("LF", 6, 256);
+    refuses("Encabezado", 9, L"Veintiuno");
+    refuses("PrintUSING", 9, L"###", Array());
+    refuses("PrintUSING", 94, L"Neto ### ###", Array(1, Null{}));
+
+    control.Call("PrnLf", L"tres");
+    EXPECT_THAT(EndAndReadPages(), ElementsAre(L"uno ^95\r\n", L"dos ^95\r\ntres\r\n"));
+}
+
+}  // namespace
+}  // namespace velmora::e2e
