@@ -29,7 +29,9 @@ void InstallViewer(const std::wstring& record) {
 }
 
 TEST_F(Pdf, SaveWritesTheLedgerWithItsPictures) {
-    const auto addPhoto = [&] { control.Call("InsertaImagenArchivo", MakePicture("photo.jpg"), 14, 8, 4, 2); };
+    const auto addPhoto = [&] {
+        control.Call("InsertaImagenArchivo", MakePicture("photo.jpg"), 14, 8, 4, 2);
+    };
     WriteLedger(control, {.configure = addPhoto});
     EXPECT_TRUE(control.Call("SAVE_PDF", L"Año Ω.pdf").Bool());
 

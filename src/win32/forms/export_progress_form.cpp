@@ -23,7 +23,11 @@ public:
     void SetCaption(const std::wstring& caption) override { Form::SetCaption(caption); }
     void SetLabel(const std::wstring& text) override { SetText(Label1, text); }
     void SetMaximum(int32_t maximum) override { m_maximum = maximum; }
-    void SetValue(int32_t value) override { SetProgress(pb, value, m_maximum); }
+    // Painting the bar takes far longer than exporting a page, so it moves by whole percents.
+    void SetValue(int32_t value) override {
+        const int percent = MulDiv(value, 100, m_maximum);
+        if (std::exchange(m_percentShown, percent) != percent) SetProgress(pb, value, m_maximum);
+    }
     void BringToFront() override {
         if (Window()) SetWindowPos(Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
@@ -35,6 +39,7 @@ private:
     void Cancelar_Click() { swCANCELAR = true; }
 
     int32_t m_maximum = 100;
+    int m_percentShown = -1;
 };
 
 }  // namespace
