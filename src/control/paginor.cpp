@@ -66,11 +66,13 @@ void Paginor::EndDoc(DirectPrinting printing) {
         return;
     }
 
-    if (!report->StoreLastPage()) return;
+    std::shared_ptr<Preview> preview;
+    if (!routine.Step(60, [&] { preview = LoadedPreview(); }) || !report->StoreLastPage()) return;
     close();
-    // From here on any step may let the host begin its next report, which the rest must leave alone.
+    // Any step may let the host begin its next report, which the rest must leave alone, or let the user close
+    // the preview, which must not come back.
     const auto step = [&](int line, auto action) {
-        return report == m_document && routine.Step(line, action);
+        return report == m_document && preview == m_preview.loaded && routine.Step(line, action);
     };
     if (settings.m_bImprimirNumHojas) {
         // The first page now shows the final page count.

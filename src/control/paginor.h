@@ -11,6 +11,7 @@
 #include "document/commands.h"
 #include "document/document.h"
 #include "document/value_items.h"
+#include "preview/preview_host.h"
 
 namespace velmora {
 
@@ -26,7 +27,7 @@ public:
 
 // The caller keeps the control alive for the length of each call. Narrow text is report text (Windows-1252),
 // and an argument taken by non-const reference may be written back.
-class Paginor : private DocumentListener {
+class Paginor : private DocumentListener, private PreviewHost {
 public:
     explicit Paginor(PaginorOwner& owner);
     Paginor(const Paginor&) = delete;
@@ -34,7 +35,7 @@ public:
     ~Paginor() override;
 
     // The report held now. Keep the result across anything that may run the message queue.
-    std::shared_ptr<Document> Report() const { return m_document; }
+    std::shared_ptr<Document> Report() const override { return m_document; }
 
     // Life cycle: paginor.cpp.
     void Inicializa(bool background = true, bool showMessages = true, bool colour = false);
@@ -45,7 +46,7 @@ public:
     int32_t Pagina_Pos() const { return m_document->Pagina_Pos; }
     void SetPagina_Pos(int32_t page) { m_document->Pagina_Pos = page; }
     void Msg(const std::wstring& text);
-    void OnCommand(int32_t command);
+    void OnCommand(int32_t command) override;
 
     // Settings: paginor_settings.cpp.
     void ConfigurarEmpresa(std::string_view name);
@@ -111,7 +112,7 @@ public:
     // The preview: paginor_preview.cpp.
     void PreviewDraw();
     void PreviewPagina(int32_t& page);
-    void Preview_PaginaNo(int32_t page);
+    void Preview_PaginaNo(int32_t page) override;
     void SetScrollBar();
     void SetFocus();
     Variant Zoom() const;
@@ -145,6 +146,10 @@ private:
     void RaiseEventUnload();
 
     // paginor_preview.cpp
+    // Loaded hidden when it is not loaded. Keep the result across a yield: the user may close it, and the
+    // next call then loads another.
+    std::shared_ptr<Preview> LoadedPreview();
+    std::shared_ptr<void> KeepAlive() override { return m_owner.KeepAlive(); }
     void PreparePreview();
     void SetPreviewCaption(std::string_view caption);
     void PreviewShowBackGround();
@@ -174,11 +179,13 @@ private:
     // paginor_delivery.cpp
     void EXPORT_DOC();
     void SendEmail();
+    void ConfigureMail() override;
 
     PaginorOwner& m_owner;
     StandingSettings m_standing;
     std::shared_ptr<Document> m_document;
     std::shared_ptr<ThreadState> m_thread;
+    PreviewState m_preview;
 };
 
 }  // namespace velmora

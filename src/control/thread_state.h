@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "preview/preview_host.h"
 #include "printing/printing_state.h"
 
 namespace velmora {
@@ -21,6 +22,7 @@ public:
     // The control that the thread's windows talk to: the last one created of those that live, or null.
     Paginor* g_oControl() const { return m_controls.empty() ? nullptr : m_controls.back(); }
 
+    PreviewThreadState preview;
     PrintingState printing;
 
 private:

@@ -12,6 +12,7 @@ class MailSettingsDialog;
 class MessageQueue;
 class Messages;
 class Pictures;
+class PreviewWindows;
 class SettingsStore;
 class Shell;
 
@@ -24,6 +25,7 @@ struct Platform {
     Mail* mail = nullptr;
     MailSettingsDialog* mailSettings = nullptr;
     Locale* locale = nullptr;
+    PreviewWindows* previewWindows = nullptr;
     Clock* clock = nullptr;
     Shell* shell = nullptr;
     ExportProgressWindows* exportProgress = nullptr;

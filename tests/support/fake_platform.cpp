@@ -86,6 +86,7 @@ FakePlatform::FakePlatform() {
     g_platform.mail = &mail;
     g_platform.mailSettings = &mailSettings;
     g_platform.locale = &locale;
+    g_platform.previewWindows = &previewWindows;
     g_platform.clock = &clock;
     g_platform.shell = &shell;
     g_platform.exportProgress = &exportProgress;

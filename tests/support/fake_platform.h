@@ -19,6 +19,7 @@
 #include "support/fake_automation.h"
 #include "support/fake_export_progress.h"
 #include "support/fake_mail.h"
+#include "support/fake_preview.h"
 
 namespace velmora {
 
@@ -131,6 +132,7 @@ struct FakePlatform {
     FakeMail mail;
     FakeMailSettings mailSettings;
     FakeLocale locale;
+    FakePreviewWindows previewWindows;
     FakeClock clock;
     FakeShell shell;
     FakeExportProgress exportProgress;

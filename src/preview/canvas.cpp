@@ -1,0 +1,234 @@
+#include "preview/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/numbers.h"
+#include "document/geometry.h"
+#include "preview/screen_units.h"
+
+namespace velmora {
+namespace {
+
+constexpr int32_t kMargin = 16;
+constexpr int32_t kPageGap = 16;
+constexpr int32_t kUsualUnit = 50;
+constexpr int32_t kHorizontalStepsPerUnit = 5;
+constexpr int32_t kMaxScrollValue = 32767;
+// A fitted page leaves this percentage of the margin free.
+constexpr int32_t kFitAllowance = 120;
+
+constexpr int32_t kPaperWidth = 9 * kTwipsPerInch;
+constexpr int32_t kWidePaperWidth = 15 * kTwipsPerInch;
+constexpr int32_t kLetterLength = 11 * kTwipsPerInch;
+constexpr int32_t kLegalLength = 13 * kTwipsPerInch;
+
+struct PaperTwips {
+    int32_t width, height;
+};
+
+int32_t PortraitWidth(const Document& report) {
+    switch (report.settings.m_lTipoPapel) {
+        case vbPapelCarta:
+        case vbPapelOficio: return kPaperWidth;
+        case vbPapel15Pulgadas: return kWidePaperWidth;
+        case vbPapelAutomatico:
+        case vbPapelAutomaticoNoLandScape: return AutomaticPaperTwips(report.MaxLinea());
+        default: return 0;
+    }
+}
+
+std::optional<PaperTwips> PaperOf(const Document& report) {
+    const int32_t length = report.settings.m_lTipoPapel == vbPapelOficio ? kLegalLength : kLetterLength;
+    switch (report.settings.m_lOrientacion) {
+        case vbPapelVertical: return PaperTwips{PortraitWidth(report), length};
+        case vbPapelHorizontal: return PaperTwips{length, kPaperWidth};
+        default: return std::nullopt;
+    }
+}
+
+void SetValue(ScrollBar& bar, int64_t value) {
+    bar.Value = static_cast<int32_t>(std::clamp<int64_t>(value, 0, bar.Max));
+}
+
+void SetMax(ScrollBar& bar, int32_t max) {
+    bar.Max = std::clamp(max, 0, kMaxScrollValue);
+    SetValue(bar, bar.Value);
+}
+
+int32_t StepsToCover(int64_t length, int32_t step) {
+    return ToLong(std::ceil(static_cast<double>(length) / step));
+}
+
+// How far the span reaches out of the view: negative before its start.
+std::optional<int32_t> Overhang(int32_t start, int32_t end, int32_t view) {
+    if (start < 0) return start;
+    if (end > view) return end - view;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Canvas::SetScrollBar(const Document& report, double zoom, Resolution screen) {
+    const int32_t oldHeight = g_lPreviewAltoPagina;
+    const int32_t oldUnit = g_lPreviewPasoScroll;
+    const int64_t oldY = Scrolled().y;
+
+    if (const auto paper = PaperOf(report)) {
+        g_lPreviewAnchoPagina = TwipsToPixels(ToSingle(Zoomed(paper->width, zoom)), screen.x);
+        g_lPreviewAltoPagina = TwipsToPixels(ToSingle(Zoomed(paper->height, zoom)), screen.y);
+    }
+    g_lPreviewMargen = kMargin;
+    m_pageCount = report.Pagina_Contador();
+    ChooseUnit(m_pageCount);
+    SetHorizontalRange();
+    SetVerticalRange(m_pageCount);
+
+    // The unit grows with a report that is still being written, which must not take its reader elsewhere.
+    if (g_lPreviewAltoPagina == oldHeight && g_lPreviewPasoScroll != oldUnit) {
+        VS.Value = 0;
+        MoveBy(Axis::Vertical, ToLong(static_cast<double>(oldY)));
+    }
+    KeepLastPageInView();
+}
+
+void Canvas::ChooseUnit(int32_t pageCount) {
+    constexpr int32_t kValues = kMaxScrollValue + 1;
+    const int32_t needed =
+        ToLong(MulDivRound(pageCount, g_lPreviewAltoPagina, kValues) +
+               MulDivRound(pageCount - 1, kPageGap, kValues) - static_cast<double>(view.height) / kValues);
+    g_lPreviewPasoScroll =
+        std::max({kUsualUnit, needed + 1, StepsToCover(StackBottom(pageCount), kMaxScrollValue)});
+}
+
+void Canvas::SetHorizontalRange() {
+    if (view.width >= g_lPreviewAnchoPagina + kMargin) return SetMax(HS, 0);
+    SetMax(HS, ToLong((g_lPreviewAnchoPagina + 2.0 * kMargin - view.width) / Unit(Axis::Horizontal)));
+    HS.LargeChange = kHorizontalStepsPerUnit;
+}
+
+void Canvas::SetVerticalRange(int32_t pageCount) {
+    const int32_t unit = g_lPreviewPasoScroll;
+    if (view.height >= int64_t{pageCount} * g_lPreviewAltoPagina + int64_t{pageCount - 1} * unit)
+        return SetMax(VS, 0);
+
+    const double stepsInView = static_cast<double>(view.height) / unit;
+    const int32_t steps =
+        ToLong(MulDivRound(pageCount, g_lPreviewAltoPagina, unit) +
+               MulDivRound(pageCount - 1, kPageGap, unit) + MulDivRound(kMargin, 2, unit) - stepsInView);
+    // Rounded term by term, that can stop short of the last page's footer.
+    SetMax(VS, std::max(steps, StepsToCover(StackBottom(pageCount) - kMargin - view.height, unit)));
+
+    const int32_t large = ToLong(stepsInView - 1);
+    VS.LargeChange = large > 0 ? large : 2;
+}
+
+double Canvas::Unit(Axis axis) const {
+    return static_cast<double>(g_lPreviewPasoScroll) /
+           (axis == Axis::Horizontal ? kHorizontalStepsPerUnit : 1);
+}
+
+int64_t Canvas::Distance(int32_t page) const {
+    return (int64_t{page} - 1) * (int64_t{g_lPreviewAltoPagina} + kPageGap);
+}
+
+int64_t Canvas::StackBottom(int32_t pageCount) const {
+    return kMargin + Distance(pageCount) + g_lPreviewAltoPagina;
+}
+
+Canvas::Position Canvas::Scrolled() const {
+    return {int64_t{MulDivRound(HS.Value, g_lPreviewPasoScroll, kHorizontalStepsPerUnit)} - iOffsetX,
+            int64_t{VS.Value} * g_lPreviewPasoScroll - iOffsetY};
+}
+
+PixelRect Canvas::Sheet(int32_t page) const {
+    const Position scrolled = Scrolled();
+    const int32_t start = HS.Max == 0 ? ToLong((view.width - g_lPreviewAnchoPagina) / 2.0) : g_lPreviewMargen;
+    const auto left = static_cast<double>(start - scrolled.x);
+    const auto top = static_cast<double>(g_lPreviewMargen + Distance(page) - scrolled.y);
+    return {ToLong(left), ToLong(top), ToLong(left + g_lPreviewAnchoPagina),
+            ToLong(top + g_lPreviewAltoPagina)};
+}
+
+Canvas::PageRange Canvas::PagesInView(int32_t pageCount) const {
+    const auto lastStartingBy = [&](int32_t row) {
+        const int64_t distance = Scrolled().y + row - g_lPreviewMargen;
+        const int64_t page = distance < 0 ? 0 : distance / std::max<int64_t>(Distance(2), 1) + 1;
+        return static_cast<int32_t>(std::min<int64_t>(page, pageCount));
+    };
+    return {lastStartingBy(0), lastStartingBy(view.height)};
+}
+
+int32_t Canvas::FittedZoom(Axis axis, int32_t zoom) const {
+    const bool width = axis == Axis::Horizontal;
+    const int32_t realSize =
+        MulDivRound(width ? g_lPreviewAnchoPagina : g_lPreviewAltoPagina, kRealSize, zoom);
+    if (realSize <= 0) return kRealSize;
+    const double room =
+        (width ? view.width : view.height) - MulDivRound(g_lPreviewMargen, kFitAllowance, zoom);
+    return ToLong(room * kRealSize / realSize);
+}
+
+void Canvas::Rewind() {
+    HS.Value = VS.Value = iOffsetX = iOffsetY = 0;
+}
+
+void Canvas::Scroll(Axis axis, ScrollAction action, int32_t thumb) {
+    ScrollBar& bar = Bar(axis);
+    int32_t wanted = bar.Value;
+    switch (action) {
+        case ScrollAction::LineBack: --wanted; break;
+        case ScrollAction::LineForward: ++wanted; break;
+        case ScrollAction::PageBack: wanted -= bar.LargeChange; break;
+        case ScrollAction::PageForward: wanted += bar.LargeChange; break;
+        case ScrollAction::Start: wanted = 0; break;
+        case ScrollAction::End: wanted = bar.Max; break;
+        case ScrollAction::Thumb: wanted = thumb; break;
+    }
+    SetValue(bar, wanted);
+    // A remainder left at either end would keep the first or the last lines out of reach.
+    if (bar.Value == 0 || bar.Value == bar.Max) Offset(axis) = 0;
+    KeepLastPageInView();
+}
+
+void Canvas::ScrollToPage(int32_t page) {
+    const int64_t distance = std::max<int64_t>(Distance(page), 0);
+    const int64_t steps = std::llround(static_cast<double>(distance) / g_lPreviewPasoScroll);
+    iOffsetY = steps > VS.Max ? 0 : static_cast<int32_t>(steps * g_lPreviewPasoScroll - distance);
+    SetValue(VS, steps);
+    KeepLastPageInView();
+}
+
+bool Canvas::Reveal(PixelRect area) {
+    const auto dy = Overhang(area.top, area.bottom, view.height);
+    const auto dx = Overhang(area.left, area.right, view.width);
+    if (dy) MoveBy(Axis::Vertical, *dy - iOffsetY);
+    if (dx) MoveBy(Axis::Horizontal, *dx - iOffsetX);
+    return dx || dy;
+}
+
+bool Canvas::Drag(Axis axis, int32_t distance) {
+    const ScrollBar& bar = Bar(axis);
+    if (bar.Max == 0 || distance == 0) return false;
+    int32_t& offset = Offset(axis);
+    MoveBy(axis, distance - offset);
+    if ((bar.Value == 0 && offset > 0) || (bar.Value == bar.Max && offset < 0)) offset = 0;
+    KeepLastPageInView();
+    return true;
+}
+
+// From where the bar alone puts the view: whole steps go to the bar and the rest to the offset.
+void Canvas::MoveBy(Axis axis, int32_t distance) {
+    const int32_t steps = ToLong(std::trunc(distance / Unit(axis)));
+    Offset(axis) = ToLong(steps * Unit(axis) - distance);
+    SetValue(Bar(axis), int64_t{Bar(axis).Value} + steps);
+}
+
+// In a very long report one step is several pages, and the bar's last can pass the end of the canvas.
+void Canvas::KeepLastPageInView() {
+    if (g_lPreviewPasoScroll == kUsualUnit) return;
+    const int64_t limit = std::max(Distance(m_pageCount), StackBottom(m_pageCount) + kMargin - view.height);
+    iOffsetY += static_cast<int32_t>(std::max<int64_t>(Scrolled().y - limit, 0));
+}
+
+}  // namespace velmora
