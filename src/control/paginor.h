@@ -130,7 +130,7 @@ public:
     bool EmailSend(std::wstring& path, std::wstring& name, std::wstring& recipients, std::wstring& subject,
                    std::wstring& message, bool show, bool withPdf);
     // For the preview's menu: shows the dialog of the mail settings.
-    void ConfigureMail();
+    void ConfigureMail() override;
 
 private:
     void LineEnding() override;
@@ -179,7 +179,6 @@ private:
     // paginor_delivery.cpp
     void EXPORT_DOC();
     void SendEmail();
-    void ConfigureMail() override;
 
     PaginorOwner& m_owner;
     StandingSettings m_standing;

@@ -40,10 +40,6 @@ bool Paginor::EmailSend(std::wstring& path, std::wstring& name, std::wstring& re
     return sent;
 }
 
-void Paginor::ConfigureMail() {
-    NotBuilt("ConfigureMail");
-}
-
 void Paginor::SendEmail() {
     constexpr Routine routine{kPaginor, "SendEmail"};
     const auto alive = m_owner.KeepAlive();

@@ -47,6 +47,15 @@ namespace freeing {
 inline void GdiObject(HGDIOBJ object) {
     DeleteObject(object);
 }
+inline void Icon(HICON icon) {
+    DestroyIcon(icon);
+}
+inline void Menu(HMENU menu) {
+    DestroyMenu(menu);
+}
+inline void KernelObject(HANDLE object) {
+    CloseHandle(object);
+}
 inline void Dc(HDC dc) {
     DeleteDC(dc);
 }
@@ -68,6 +77,9 @@ using UniqueBitmap = Unique<HBITMAP, freeing::GdiObject>;
 using UniqueBrush = Unique<HBRUSH, freeing::GdiObject>;
 using UniqueFont = Unique<HFONT, freeing::GdiObject>;
 using UniquePalette = Unique<HPALETTE, freeing::GdiObject>;
+using UniqueIcon = Unique<HICON, freeing::Icon>;
+using UniqueMenu = Unique<HMENU, freeing::Menu>;
+using UniqueHandle = Unique<HANDLE, freeing::KernelObject>;
 using UniqueDc = Unique<HDC, freeing::Dc>;
 using UniqueBstr = Unique<BSTR, freeing::Bstr>;
 using UniqueKey = Unique<HKEY, freeing::Key>;

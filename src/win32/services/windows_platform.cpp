@@ -9,6 +9,7 @@
 #include "win32/services/windows_automation.h"
 #include "win32/services/windows_locale.h"
 #include "win32/services/windows_messages.h"
+#include "win32/services/windows_preview.h"
 #include "win32/services/windows_shell.h"
 
 namespace velmora {
@@ -28,6 +29,7 @@ bool Install() {
     g_platform.mail = Only<SimpleMapi>();
     g_platform.mailSettings = Only<WindowsMailSettings>();
     g_platform.locale = Only<WindowsLocale>();
+    g_platform.previewWindows = Only<WindowsPreview>();
     g_platform.clock = Only<WindowsClock>();
     g_platform.shell = Only<WindowsShell>();
     g_platform.exportProgress = Only<ExportProgressForms>();
