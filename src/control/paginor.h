@@ -150,6 +150,8 @@ private:
     // next call then loads another.
     std::shared_ptr<Preview> LoadedPreview();
     std::shared_ptr<void> KeepAlive() override { return m_owner.KeepAlive(); }
+    // Closes the preview, be it hidden, which raises UnloadImpresion.
+    void UnloadThis();
     void PreparePreview();
     void SetPreviewCaption(std::string_view caption);
     void PreviewShowBackGround();

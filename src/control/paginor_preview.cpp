@@ -52,6 +52,10 @@ void Paginor::SetZoom(const Variant& object) {
     });
 }
 
+void Paginor::UnloadThis() {
+    LoadedPreview()->UnloadThis();
+}
+
 void Paginor::PreparePreview() {
     m_preview.finder = {};
     LoadedPreview()->BeginReport();

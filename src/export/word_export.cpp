@@ -13,6 +13,7 @@
 #include "platform/export_progress.h"
 #include "platform/message_queue.h"
 #include "platform/platform.h"
+#include "preview/screen_units.h"
 #include "platform/shell.h"
 
 namespace velmora {
@@ -199,13 +200,8 @@ void WordExport::AddPicture(const PlacedPicture& picture) {
 
 // In the preview's pixels, which Word takes for points.
 PictureBox WordExport::SizeOf(const PlacedPicture& picture) const {
-    const double zoom = m_zoom();
-    const auto pixels = [&](float centimetres, int perInch) {
-        return ToSingle(centimetres * zoom / 100 * perInch / kCentimetresPerInch);
-    };
-    const Resolution screen = g_platform.pictures->ScreenResolution();
-    return FitPicture({0, 0, pixels(picture.box.width, screen.x), pixels(picture.box.height, screen.y)},
-                      *picture.image);
+    const PictureBox size{0, 0, picture.box.width, picture.box.height};
+    return FitPicture(BoxInPixels(size, m_zoom(), g_platform.pictures->ScreenResolution()), *picture.image);
 }
 
 bool WordExport::TypeBody(std::string_view page, PageScanner scanner) {

@@ -104,6 +104,7 @@ TEST_F(WordExport, HeaderLinesTakeTheirOwnSizes) {
     control.Encabezado("c", vbNone, 0, 12);
     Line("cuerpo");
     control.EndDoc();
+    messages.Take();  // The preview has no size for double width.
     EXPECT_THAT(Export(), HasSubstr("rango>\n\n[11#]<a>\n<b>\n[9#]<c>\n<cuerpo>\n"));
 }
 

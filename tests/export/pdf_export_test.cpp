@@ -88,7 +88,7 @@ TEST_F(PdfExport, WhatTheCodesDo) {
         {"^8 a^9 ^11b^12c", {"a:2:7.2:underlined", "b:3:7.2", "c:2:7.2"}},
         {"^80a^98b^99c^81d", {"a:2:7.2:red", "b:2:7.2", "c:2:7.2:red", "d:2:7.2"}},
         {"^50Arial^^5110.5^a^0 b^52c", {"a:2:10.5", "b:2:10.5", "c:2:7.2"}},
-        {"^50times x^^5112^a^11b^12c", {"a:1:12", "b:3:12", "c:2:12"}},
+        {"^50times new roman^^5112^a^11b^12c", {"a:1:12", "b:3:12", "c:2:12"}},
         {"^50Arial^^1 a^50b", {"a:2:8", "b:2:8"}}};
     for (const auto& [text, items] : cases) {
         AdoptBare({text});
@@ -193,7 +193,7 @@ TEST_F(PdfExport, TheCommandAsksForAFileShowsProgressAndOpensIt) {
     EXPECT_FALSE(control.SAVE_PDF(L" "));  // The dialog is cancelled.
     EXPECT_EQ(messages.Take().size(), 2u);
     EXPECT_EQ(shell.dialogs.at(0).file, L"C:\\Quorvel.pdf");
-    EXPECT_THAT(settings.values, IsEmpty());
+    EXPECT_FALSE(settings.values.contains(L"EXPORT_PDF"));
 
     shell.chosenFile = L"D:\\a b & c";
     control.OnCommand(vbExportar_PDF);

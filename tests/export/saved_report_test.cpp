@@ -132,6 +132,7 @@ TEST_F(SavedReports, ComeBackWhetherTheStreamIsShorterOrLongerThanTheHeader) {
         ASSERT_TRUE(report().Pages().Body(1) == page) << length;
         sizes.insert(fs::file_size("r.vmr"));
     }
+    EXPECT_THAT(messages.Take(), ::testing::Each(HasSubstr(L"ESE CÓDIGO")));  // The preview draws the noise.
     EXPECT_THAT(sizes, ::testing::IsSupersetOf({199u, 200u, 201u}));
 }
 

@@ -48,7 +48,7 @@ struct FakeGoToView : FakeDialogView<GoToView> {
 }  // namespace
 
 bool FakeSurface::SetFontName(std::string_view name) {
-    const std::set<std::string> installed{"COURIER NEW", "ARIAL", "TIMES NEW ROMAN"};
+    const std::set<std::string> installed{"COURIER NEW", "ARIAL", "TIMES", "TIMES NEW ROMAN"};
     if (!installed.contains(UpperAnsi(name))) return false;
     pen.font = name;
     return true;
