@@ -13,8 +13,8 @@
 #include "platform/export_progress.h"
 #include "platform/message_queue.h"
 #include "platform/platform.h"
-#include "preview/screen_units.h"
 #include "platform/shell.h"
+#include "preview/screen_units.h"
 
 namespace velmora {
 namespace {
