@@ -1,0 +1,308 @@
+// The preview as its user meets it: real keys, the real mouse, and what is on the screen.
+#include "e2e/support/e2e_test.h"
+//
+#include <commctrl.h>
+
+namespace velmora::e2e {
+namespace {
+
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kGrey = RGB(128, 128, 128);
+
+// Their places in the toolbar, from 0.
+enum Button {
+    kPrevious = 8,
+    kNext = 10,
+    kLast = 11,
+    kWidth = 16,
+    kMinus = 19,
+    kZoom = 21,
+    kPlus = 22,
+    kExit = 24
+};
+
+class Preview : public ControlTest {
+protected:
+    void Open(int pages = 6) {
+        WriteLedger(control, {.pages = pages, .preview = true});
+        Find();
+    }
+
+    void Find() {
+        window = WaitForWindow(L"LIBRO MAYOR");
+        Activate(window);
+    }
+
+    HWND Canvas() const { return Children(window).at(0); }
+    HWND Toolbar() const { return Children(window, TOOLBARCLASSNAMEW).at(0); }
+    std::wstring PageBox() const { return TextOf(Children(window, WC_EDITW).at(0)); }
+    std::wstring ZoomBox() const { return TextOf(Children(window, WC_EDITW).at(1)); }
+    int ScrollPosition(size_t bar) const {
+        return GetScrollPos(Children(window, WC_SCROLLBARW).at(bar), SB_CTL);
+    }
+
+    void ClickButton(Button button) const {
+        RECT area{};
+        SendMessageW(Toolbar(), TB_GETITEMRECT, button, reinterpret_cast<LPARAM>(&area));
+        Click(Toolbar(), {(area.left + area.right) / 2, (area.top + area.bottom) / 2});
+    }
+
+    // Of the first sheet's blue frame.
+    POINT SheetCorner() const {
+        const Pixels pixels = Capture(Canvas());
+        const auto at = std::ranges::find(pixels.colours, kBlue) - pixels.colours.begin();
+        return {static_cast<LONG>(at % pixels.width), static_cast<LONG>(at / pixels.width)};
+    }
+
+    HWND window = nullptr;
+};
+
+TEST_F(Preview, KeysAndButtonsPageThroughTheReportAndCloseIt) {
+    Open();
+    EXPECT_EQ(PageBox(), L"1 de 6");
+    const Pixels first = Capture(Canvas());
+    EXPECT_GT(first.Count(kGrey), 0u);
+    Screenshot("100.png");
+
+    Press(VK_DOWN);
+    EXPECT_EQ(ScrollPosition(1), 1);
+    Press(VK_END);
+    EXPECT_EQ(PageBox(), L"6 de 6");
+    Press(VK_HOME);
+    EXPECT_TRUE(Capture(Canvas()) == first);
+
+    ClickButton(kNext);
+    EXPECT_EQ(PageBox(), L"2 de 6");
+    EXPECT_FALSE(Capture(Canvas()) == first);
+    ClickButton(kLast);
+    ClickButton(kPrevious);
+    EXPECT_EQ(control.Get("Pagina_Pos").Int(), 5);
+
+    // Neither a box nor a bar takes the keys away from the canvas.
+    Click(Children(window, WC_EDITW).at(0));
+    const int position = ScrollPosition(1);
+    {
+        Meanwhile user([&] { Click(Children(window, WC_SCROLLBARW).at(1), {8, 8}); });
+    }
+    WaitUntil("the bar's step", [&] { return ScrollPosition(1) < position; });
+    EXPECT_EQ(FocusIn(window), Canvas());
+
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(control.unloads, 1);
+
+    control.Call("show");
+    window = WaitForWindow(L"Previsualizar Impresion");
+    ClickButton(kExit);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(control.unloads, 2);
+}
+
+TEST_F(Preview, ZoomsAndRemembersHow) {
+    Open();
+    ClickButton(kMinus);
+    Screenshot("75.png");
+    ClickButton(kMinus);
+    EXPECT_EQ(ZoomBox(), L"50 %");
+    EXPECT_EQ(SheetCorner().x, (Capture(Canvas()).width - 432 + 1) / 2 - 1);
+    Screenshot("50.png");
+    {
+        Meanwhile user([&] {
+            ClickButton(kZoom);
+            WaitUntil("the menu", [] { return IsWindowVisible(FindWindowW(L"#32768", nullptr)); });
+            Screenshot("menu.png");
+            Press(VK_DOWN);
+            Press(VK_RETURN);
+        });
+    }
+    WaitUntil("the largest zoom", [&] { return ZoomBox() == L"250 %"; });
+    ClickButton(kPlus);
+    EXPECT_EQ(Setting(L"Zoom"), L"250");
+    Screenshot("250.png");
+
+    ClickButton(kWidth);
+    const int fitted = control.Get("Zoom").Int();
+    SetWindowPos(window, nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    EXPECT_LT(control.Get("Zoom").Int(), fitted);
+    Screenshot("fitted.png");
+    Close(window);
+    Open();
+    EXPECT_EQ(control.Get("Zoom").Int(), fitted);
+}
+
+TEST_F(Preview, ThePageFollowsTheHand) {
+    PutSetting(L"Zoom", L"200");
+    Open();
+    const Pixels before = Capture(Canvas());
+    Drag(Canvas(), {400, 400}, {400 - 23, 400 - 130});
+    EXPECT_EQ(std::pair(ScrollPosition(0), ScrollPosition(1)), std::pair(2, 2));
+    const Pixels after = Capture(Canvas());
+    int different = 0;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 600; ++x) different += after.At(x, y) != before.At(x + 23, y + 130);
+    }
+    EXPECT_EQ(different, 0);
+
+    MoveMouse(Canvas(), {100, 100});
+    EXPECT_TRUE(Capture(Canvas()) == after);
+}
+
+TEST_F(Preview, FindsTextAndGoesToAPage) {
+    Open();
+    const size_t blue = Capture(Canvas()).Count(kBlue);
+    {
+        Meanwhile user([] {
+            Press('F', VK_CONTROL);
+            const HWND dialog = WaitForWindow(L"Buscar");
+            Type(L"total pagina");
+            WaitUntil("the text",
+                      [&] { return TextOf(Children(dialog, WC_EDITW).at(0)) == L"total pagina"; });
+            Screenshot("find.png");
+            Press(VK_RETURN);
+            WaitUntilGone(dialog);
+        });
+    }
+    WaitUntil("the highlight", [&] { return Capture(Canvas()).Count(kBlue) > blue + 300; });
+    Screenshot("found.png");
+    Press(VK_F3);
+    EXPECT_EQ(PageBox(), L"2 de 6");
+    Press(VK_RETURN);
+    EXPECT_EQ(PageBox(), L"3 de 6");
+
+    boxes.Expect(L"No se encontró:\r\ntotal pagina");
+    {
+        Meanwhile user([] {
+            Press(VK_F2);
+            const HWND dialog = WaitForWindow(L"Buscar");
+            Click(Child(dialog, L"Coincidir mayúsculas y minúsculas"));
+            Click(Child(dialog, L"Buscar"));
+            WaitUntilGone(dialog);
+        });
+    }
+
+    const auto goTo = [&](const wchar_t* page) {
+        Meanwhile user([&] {
+            WaitUntil("the preview",
+                      [&] { return GetForegroundWindow() == window && IsWindowEnabled(window); });
+            Press('I');
+            const HWND dialog = WaitForWindow(L"Ir a página");
+            Type(page);
+            WaitUntil("the number", [&] { return TextOf(Children(dialog, WC_EDITW).at(0)) == page; });
+            Screenshot("go_to.png");
+            Press(VK_RETURN);
+            WaitUntil("the dialog's end", [&] { return !IsWindow(dialog); });
+        });
+    };
+    boxes.Expect(L"No existe la página número 7");
+    goTo(L"7");
+    goTo(L"5");
+    EXPECT_EQ(PageBox(), L"5 de 6");
+    EXPECT_EQ(control.unloads, 0);
+}
+
+TEST_F(Preview, TheMenusReachTheControl) {
+    Open();
+    {
+        Meanwhile user([&] {
+            Press('D', VK_MENU);
+            WaitUntil("the menu", [] { return IsWindowVisible(FindWindowW(L"#32768", nullptr)); });
+            Screenshot("menu.png");
+            Press('S');
+        });
+    }
+    WaitUntil("the second page", [&] { return PageBox() == L"2 de 6"; });
+
+    const HMENU exports = GetSubMenu(GetSubMenu(GetMenu(window), 0), 4);
+    {
+        Meanwhile user([&] {
+            PostMessageW(window, WM_COMMAND, GetMenuItemID(exports, 5), 0);
+            AnswerSaveDialog(L"");
+        });
+    }
+    boxes.Expect(L"No se encontró calculadora.");
+    Activate(window);
+    Press(VK_F4);
+}
+
+TEST_F(Preview, TheUserReadsWhileTheHostWritesAndClosingStopsIt) {
+    control.Call("ConfigurarEmpresa", L"Empresa", L"");
+    control.Call("Inicializa", true);
+    control.Call("Reporte_Nombre", L"LIBRO MAYOR");
+    {
+        Meanwhile user([&] {
+            Find();
+            WaitUntil("three pages", [&] { return _wtoi(PageBox().substr(5).c_str()) >= 3; });
+            ClickButton(kNext);
+            WaitUntil("the second page", [&] { return PageBox().starts_with(L"2 de "); });
+            const HWND sign = Children(window, WC_STATICW).at(0);
+            WaitUntil("the sign to go", [&] { return !IsWindowVisible(sign); });
+            WaitUntil("the sign to come", [&] { return IsWindowVisible(sign); });
+            Screenshot("writing.png");
+            Press(VK_ESCAPE);
+        });
+        for (int line = 1; !control.Get("Cancelar").Bool(); ++line)
+            control.Call("PrnLf", std::to_wstring(line));
+    }
+    control.Call("EndDoc");
+    Pump();
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(control.unloads, 1);
+}
+
+TEST_F(Preview, OutlivesItsHostsReferenceAndMayBeFollowedFromItsEvent) {
+    Open();
+    control.onUnload = [&] {
+        if (control.unloads == 1) WriteLedger(control, {.pages = 2, .preview = true});
+    };
+    Press(VK_ESCAPE);
+    Find();
+    control.Release();
+    ClickButton(kNext);
+    EXPECT_EQ(PageBox(), L"2 de 2");
+    Close(window);
+    EXPECT_EQ(control.unloads, 2);
+}
+
+// Wine does not answer GetGuiResources, so each handle that the tables can hold is tried.
+int GdiObjects() {
+    int count = 0;
+    for (uintptr_t index = 1; index < 0x4000; ++index)
+        count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
+    return count;
+}
+
+int UserObjects() {
+    int count = 0;
+    for (uintptr_t index = 0x20; index < 0x400; index += 2) {
+        ICONINFO icon{};
+        count += IsWindow(reinterpret_cast<HWND>(index)) || IsMenu(reinterpret_cast<HMENU>(index)) ||
+                 GetIconInfo(reinterpret_cast<HICON>(index), &icon);
+        const UniqueBitmap colour(icon.hbmColor), mask(icon.hbmMask);
+    }
+    return count;
+}
+
+TEST_F(Preview, OpeningAndClosingLeaksNothing) {
+    const auto openAndClose = [&](const std::function<void()>& whileOpen) {
+        Open(1);
+        ClickButton(kMinus);
+        ClickButton(kPlus);
+        whileOpen();
+        Close(window);
+    };
+    openAndClose([] {});
+    const int gdi = GdiObjects(), user = UserObjects();
+    openAndClose([&] {
+        EXPECT_GT(GdiObjects(), gdi + 5);
+        EXPECT_GT(UserObjects(), user + 5);
+    });
+    constexpr int kTimes = 12;
+    for (int i = 0; i < kTimes; ++i) openAndClose([] {});
+    // The system's own caches may take a few.
+    EXPECT_LT(GdiObjects(), gdi + kTimes);
+    EXPECT_LT(UserObjects(), user + kTimes);
+}
+
+}  // namespace
+}  // namespace velmora::e2e
