@@ -101,9 +101,10 @@ const GdiSurface::Font& GdiSurface::FontIn(TextStyle style) {
     if (const auto known = m_fonts.find(key); known != m_fonts.end()) return known->second;
 
     const DWORD family = m_fontName == ToWide(kPreviewFont) ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH;
+    // Unsmoothed, bold cannot be told from regular at the usual size.
     Font font{UniqueFont(CreateFontW(-m_fontHeight, 0, 0, 0, style.bold ? FW_BOLD : FW_NORMAL, style.italic,
                                      style.underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, family, m_fontName.c_str()))};
+                                     CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, family, m_fontName.c_str()))};
     if (!font.handle) throw Error(ErrorCode::OutOfMemory);
     if (style == TextStyle{}) {
         const Selected selected(hDc(), font.handle.Get());

@@ -147,11 +147,20 @@ void MouseEvent(DWORD flags, int data) {
     Pump();
 }
 
+// The event names its place, because the display may still report where the pointer was a moment ago.
+static void ButtonAt(POINT screen, DWORD flags) {
+    const auto fraction = [](LONG at, int side) { return (at * 0x10000 + 0x8000) / GetSystemMetrics(side); };
+    mouse_event(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, fraction(screen.x, SM_CXSCREEN),
+                fraction(screen.y, SM_CYSCREEN), 0, 0);
+}
+
 void Click(HWND window, POINT point) {
     MoveMouse(window, point);
+    ClientToScreen(window, &point);
     // Both at once: a scroll bar or a menu does not return from the press until it has seen the release.
-    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-    MouseEvent(MOUSEEVENTF_LEFTUP);
+    ButtonAt(point, MOUSEEVENTF_LEFTDOWN);
+    ButtonAt(point, MOUSEEVENTF_LEFTUP);
+    Pump();
 }
 
 void Click(HWND window) {
@@ -164,9 +173,12 @@ void Drag(HWND window, POINT from, POINT to) {
     MoveMouse(window, from);
     // The window may move under the mouse.
     ClientToScreen(window, &to);
-    MouseEvent(MOUSEEVENTF_LEFTDOWN);
+    ClientToScreen(window, &from);
+    ButtonAt(from, MOUSEEVENTF_LEFTDOWN);
+    Pump();
     MoveMouse(GetDesktopWindow(), to);
-    MouseEvent(MOUSEEVENTF_LEFTUP);
+    ButtonAt(to, MOUSEEVENTF_LEFTUP);
+    Pump();
 }
 
 std::wstring AnswerSaveDialog(const std::wstring& file) {
