@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "common/error.h"
+#include "common/little_endian.h"
 #include "common/numbers.h"
-#include "export/little_endian.h"
 
 namespace velmora {
 namespace {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "common/error.h"
+#include "common/little_endian.h"
 #include "common/numbers.h"
 #include "common/text.h"
-#include "export/little_endian.h"
 
 namespace velmora {
 namespace {

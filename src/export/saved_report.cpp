@@ -5,9 +5,9 @@
 
 #include "common/auxilor.h"
 #include "common/error.h"
+#include "common/little_endian.h"
 #include "common/text.h"
 #include "export/gzip.h"
-#include "export/little_endian.h"
 
 namespace velmora {
 namespace {

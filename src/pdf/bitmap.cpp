@@ -5,6 +5,7 @@
 
 #include "common/error.h"
 #include "common/file.h"
+#include "common/little_endian.h"
 #include "common/numbers.h"
 #include "pdf/picture_file.h"
 
@@ -31,12 +32,6 @@ constexpr uint32_t kPaddedTrueColour = 32;
 // Which byte of a pixel or table entry is red, which green and which blue.
 using Channels = std::array<size_t, 3>;
 constexpr Channels kBlueFirst = {2, 1, 0};
-
-uint32_t LittleEndian(std::string_view file, size_t offset, size_t size = 4) {
-    uint32_t value = 0;
-    while (size-- > 0) value = value << 8 | static_cast<uint8_t>(file[offset + size]);
-    return value;
-}
 
 bool IsSampleDepth(uint32_t bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == kTrueColour;
@@ -66,7 +61,7 @@ void AppendColours(std::string& samples, std::string_view source, size_t step, c
 
 // Nothing for compressed rows, and for masks that are not whole bytes.
 std::optional<Channels> ReadChannels(std::string_view headers, uint32_t bits) {
-    const uint32_t compression = LittleEndian(headers, kCompressionField);
+    const uint32_t compression = ReadLittleEndian(headers, kCompressionField);
     if (compression == kPlainRows) return kBlueFirst;
 
     Channels channels{};
@@ -74,7 +69,7 @@ std::optional<Channels> ReadChannels(std::string_view headers, uint32_t bits) {
     if (headers.size() < kMaskFields + 4 * channels.size()) return std::nullopt;
     constexpr std::array<uint32_t, 4> kByteMasks = {0xFF, 0xFF00, 0xFF0000, 0xFF000000};
     for (size_t i = 0; i < channels.size(); ++i) {
-        const auto mask = std::ranges::find(kByteMasks, LittleEndian(headers, kMaskFields + 4 * i));
+        const auto mask = std::ranges::find(kByteMasks, ReadLittleEndian(headers, kMaskFields + 4 * i));
         if (mask == kByteMasks.end()) return std::nullopt;
         channels[i] = static_cast<size_t>(mask - kByteMasks.begin());
     }
@@ -84,10 +79,10 @@ std::optional<Channels> ReadChannels(std::string_view headers, uint32_t bits) {
 // The entries that a short table lacks are black. False when the table does not fit before the pixels.
 bool ReadPalette(std::string_view headers, BitmapSamples& samples, bool grey) {
     const uint32_t entries = 1u << samples.bitsPerPixel;
-    const uint32_t used = LittleEndian(headers, kColoursUsedField);
+    const uint32_t used = ReadLittleEndian(headers, kColoursUsedField);
     const size_t tableSize = (used == 0 ? entries : std::min(used, entries)) * kTableEntrySize;
     const std::string_view table =
-        headers.substr(kInfoHeader + LittleEndian(headers, kInfoHeader), tableSize);
+        headers.substr(kInfoHeader + ReadLittleEndian(headers, kInfoHeader), tableSize);
     if (table.size() < tableSize) return false;
     AppendColours(samples.palette, table, kTableEntrySize, kBlueFirst, grey);
     samples.palette.resize(entries * ColourSize(grey));
@@ -97,8 +92,8 @@ bool ReadPalette(std::string_view headers, BitmapSamples& samples, bool grey) {
 // All that comes before the pixels. Nothing when the file is no bitmap or its offsets do not fit together.
 std::optional<std::string_view> HeadersOf(std::string_view file) {
     if (file.size() < kShortestHeaders || !file.starts_with("BM")) return std::nullopt;
-    const uint64_t infoEnd = uint64_t{kInfoHeader} + LittleEndian(file, kInfoHeader);
-    const uint32_t pixelOffset = LittleEndian(file, kPixelOffsetField);
+    const uint64_t infoEnd = uint64_t{kInfoHeader} + ReadLittleEndian(file, kInfoHeader);
+    const uint32_t pixelOffset = ReadLittleEndian(file, kPixelOffsetField);
     if (infoEnd < kShortestHeaders || infoEnd > pixelOffset || pixelOffset > file.size()) return std::nullopt;
     return file.substr(0, pixelOffset);
 }
@@ -116,9 +111,9 @@ std::optional<BitmapSamples> ParseBitmap(std::string_view file, bool grey) {
     const auto headers = HeadersOf(file);
     if (!headers) return std::nullopt;
     const std::string_view rows = file.substr(headers->size());
-    const auto width = static_cast<int32_t>(LittleEndian(file, kWidthField));
-    const int64_t signedHeight = static_cast<int32_t>(LittleEndian(file, kHeightField));
-    const uint32_t bits = LittleEndian(file, kDepthField, 2);
+    const auto width = static_cast<int32_t>(ReadLittleEndian(file, kWidthField));
+    const int64_t signedHeight = static_cast<int32_t>(ReadLittleEndian(file, kHeightField));
+    const uint32_t bits = ReadLittleEndian(file, kDepthField, 2);
     const auto channels = ReadChannels(*headers, bits);
     if (!channels || width <= 0 || !(IsSampleDepth(bits) || bits == kPaddedTrueColour)) return std::nullopt;
 

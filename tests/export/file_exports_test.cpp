@@ -2,8 +2,8 @@
 #include <bit>
 
 #include "common/error.h"
+#include "common/little_endian.h"
 #include "common/text.h"
-#include "export/little_endian.h"
 #include "support/core_test.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "common/code_page.h"
-#include "export/little_endian.h"
+#include "common/little_endian.h"
 #include "support/core_test.h"
 
 namespace velmora {

@@ -1,0 +1,170 @@
+// The saved report and the worksheet, CSV and text exports, through the real save dialog.
+#include <filesystem>
+#include <optional>
+
+#include "common/code_page.h"
+#include "common/file.h"
+#include "e2e/support/e2e_test.h"
+#include "e2e/support/office.h"
+
+namespace velmora::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPrintCsv = R"py(python3 -X utf8 -c "import csv
+for row in csv.reader(open('mayor.csv', encoding='cp1252')): print('|'.join(row))")py";
+
+class Files : public ControlTest {
+protected:
+    // Gives the name that the dialog proposed.
+    std::wstring Command(int command, const std::wstring& file) {
+        std::wstring proposed;
+        {
+            Meanwhile user([&] { proposed = AnswerSaveDialog(FullPath(file)); });
+            control.Call("OnCommand", command);
+        }
+        return proposed;
+    }
+};
+
+// What the gzip program finds in a saved report once its first bytes are back in front.
+std::string Unwrapped(const std::string& file) {
+    const std::string bytes = ReadWholeFile(file);
+    WriteWholeFile("stream.gz", bytes.substr(bytes.size() - 100) + bytes.substr(100, bytes.size() - 200));
+    OutputOf("gzip -t stream.gz && gzip -df stream.gz");
+    return ReadWholeFile("stream");
+}
+
+std::string PagesOf(const std::string& stream) {
+    return stream.substr(stream.find(std::string(20, '\0')));
+}
+
+std::vector<std::wstring> NamesIn(const fs::path& folder) {
+    std::vector<std::wstring> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+TEST_F(Files, ASavedReportReopensInTheOtherBitness) {
+    WriteLedger(control);
+    boxes.Expect(L"Se ha generado el archivo " + FullPath(L"mayor.vmr"));
+    EXPECT_EQ(Command(vbCommand_Grabar, L"mayor"), L"LIBRO MAYOR.vmr");
+    const std::string stream = Unwrapped("mayor.vmr");
+    EXPECT_THAT(stream, HasSubstr("Ferreter\xED"
+                                  "a Mu\xF1oz, S.A.|17|8|0|0|0|3|1|CONTABILIDAD"));
+    EXPECT_THAT(stream, HasSubstr("TOTAL PAGINA 3"));
+
+    const Outcome script = RunScript(
+        LR"(
+        Set report = CreateObject("VelmoraPrinter.Paginor")
+        report.ConfigurarEmpresa "OTRA", ""
+        WScript.Echo report.ArchivoLeer("mayor.vmr") + 0, report.Pagina_Contador, report.ArchivoGrabar("copia") + 0)",
+        kOtherArch);
+    EXPECT_EQ(script.output, "-1 3 -1\r\n");
+    EXPECT_EQ(PagesOf(Unwrapped("copia.vmr")), PagesOf(stream));
+
+    WriteLedger(control, {.pages = 1});
+    Command(vbCommand_Abrir, L"copia.vmr");
+    EXPECT_EQ(control.Call("Pagina_Contador").Int(), 3);
+    WaitForWindow(L"LIBRO MAYOR");
+    Screenshot("reopened.png");
+}
+
+TEST_F(Files, ASavedReportIsReplacedWholeOrNotAtAll) {
+    const fs::path folder = FullPath(L"j.pérez 税");
+    const fs::path file = folder / L"ventas.vmr";
+    fs::create_directory(folder);
+    WriteLedger(control, {.pages = 1});
+    ASSERT_TRUE(control.Call("ArchivoGrabar", file.wstring()).Bool());
+    const std::string earlier = ReadWholeFile(file);
+
+    WriteLedger(control, {.pages = 2});
+    std::optional<File> otherProgram(std::in_place, file.wstring(), File::Mode::Read);
+    boxes.Expect(L"PAGINOR.ArchivoGrabar", IDCANCEL);
+    EXPECT_FALSE(control.Call("ArchivoGrabar", file.wstring()).Bool());
+    EXPECT_EQ(ReadWholeFile(file), earlier);
+
+    boxes.Expect(L"Permiso denegado", IDRETRY, [&] { otherProgram.reset(); });
+    Value name = (folder / L"ventas.2").wstring();
+    EXPECT_TRUE(control.Call("ArchivoGrabar", &name).Bool());
+    EXPECT_EQ(name.Text(), file.wstring());
+    EXPECT_THAT(NamesIn(folder), ElementsAre(L"ventas.vmr"));
+
+    const auto temporaryFiles = NamesIn(fs::temp_directory_path());
+    WriteLedger(control, {.pages = 1});
+    EXPECT_TRUE(control.Call("ArchivoLeer", &name).Bool());
+    EXPECT_EQ(control.Call("Pagina_Contador").Int(), 2);
+    EXPECT_EQ(NamesIn(fs::temp_directory_path()), temporaryFiles);
+}
+
+TEST_F(Files, TheWorksheetAndCsvHoldTheSameCellsInAnyLocale) {
+    WriteLedger(control, {.pages = 2, .rowsPerPage = 3});
+    RecordingOffice excel(L"Excel.Application");
+    boxes.Expect(L"¿Desea abrir el arhivo?", IDYES);
+    EXPECT_EQ(Command(vbExportar_XLS, L"mayor.xls"), L"LIBRO MAYOR.xls");
+    EXPECT_EQ(Setting(L"EXPORT_XLS") + L"mayor.xls", FullPath(L"mayor.xls"));
+    EXPECT_THAT(
+        excel.calls,
+        ElementsAre("create", "Workbooks.Open(\"" + ToUtf8(FullPath(L"mayor.xls")) + "\")", "Visible=true"));
+    EXPECT_EQ(excel.objectsHeld, 0);
+    boxes.Expect(L"terminada.");
+    Command(vbExportar_CSV, L"mayor.csv");
+
+    const std::string rule(57, '-');
+    fs::copy_file(ProjectPath(L"tests/support/read_worksheet.py"), "read.py");
+    EXPECT_EQ(OutputOf("/usr/bin/python3 read.py mayor.xls"),
+              "^Enero de 2024\n\n^Fecha|^Concepto|^Importe\n^" + rule + R"(
+10124.0 [0]|<Póliza 1|1000.25 [#,##0.00]
+20124.0 [0]|<Póliza 2|2000.5 [#,##0.00]
+30124.0 [0]|<Póliza 3|3000.75 [#,##0.00]
+<TOTAL PAGINA 1|6001.5 [#,##0.00]
+40124.0 [0]|<Póliza 4|4001.0 [#,##0.00]
+50124.0 [0]|<Póliza 5|-5001.25 [#,##0.00]
+60124.0 [0]|<Póliza 6|6001.5 [#,##0.00]
+<TOTAL PAGINA 2|5001.25 [#,##0.00]
+)");
+    const std::string asInMexico = DecimalComma() ? " | tr ., ,." : "";
+    EXPECT_EQ(OutputOf(kPrintCsv + asInMexico), "Enero de 2024|\n\nFecha|Concepto|Importe|\n" + rule + R"(|
+010124|Póliza 1|1,000.25|
+020124|Póliza 2|2,000.50|
+030124|Póliza 3|3,000.75|
+TOTAL PAGINA 1|6,001.50|
+040124|Póliza 4|4,001.00|
+050124|Póliza 5|-5,001.25|
+060124|Póliza 6|6,001.50|
+TOTAL PAGINA 2|5,001.25|
+)");
+}
+
+TEST_F(Files, AWorksheetThatIsOpenElsewhereIsReportedAndKept) {
+    WriteLedger(control);
+    WriteWholeFile("mayor.xls", "the earlier one");
+    const File otherProgram(L"mayor.xls", File::Mode::Read);
+    boxes.Expect(L"PAGINOR.EXPORT_XLS", IDCANCEL);
+    Command(vbExportar_XLS, L"mayor.xls");
+    EXPECT_EQ(ReadWholeFile("mayor.xls"), "the earlier one");
+}
+
+TEST_F(Files, ThePrinterFileIsTheRawPrintJob) {
+    PrintJobs spool;
+    boxes.Expect(L"¿Desea generar una predeterminada?", IDYES);
+    WriteLedger(control, {.configure = [&] {
+                    control.Call("ConfigurarDirectoImpresora", true, kOtherPrinter, L"IBM-COMPATIBLE");
+                }});
+    const auto jobs = spool.Take();
+    ASSERT_EQ(jobs.size(), 1u);
+
+    boxes.Expect(L"Exportación terminada en archivo");
+    Command(vbExportar_Prn, L"mayor.prn");
+    EXPECT_EQ(ReadWholeFile("mayor.prn"), jobs[0].bytes);
+
+    boxes.Expect(L"Exportación terminada en archivo");
+    EXPECT_EQ(Command(vbExportar_Txt, L"mayor.txt"), L"LIBRO MAYOR.txt");
+    const std::string text = ReadWholeFile("mayor.txt");
+    EXPECT_THAT(text, HasSubstr("P\xA2liza 60"));
+    EXPECT_EQ(text.find_first_of("\033\016\017\022"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora::e2e
