@@ -2,7 +2,7 @@ JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src tests examples bench fuzz) -name '*.cpp' -o -name '*.h')
 export JOBS
 
-.PHONY: all native x86 x64 test test-native test-e2e format format-check clean setup-build setup-test setup-format
+.PHONY: all native x86 x64 test test-native test-e2e demo format format-check clean setup-build setup-test setup-format
 # Each build is parallel in itself, and two package installations cannot run at once.
 .NOTPARALLEL:
 
@@ -20,6 +20,9 @@ test-native: setup-test native
 # SUITE, ARCH and FILTER narrow the run: make test-e2e SUITE=ledger ARCH=x86 FILTER='*Footers*'
 test-e2e: setup-test $(or $(ARCH),x86 x64)
 	@tools/e2e.sh
+
+demo: setup-test all
+	@tools/demo.sh
 
 format: setup-format
 	@clang-format -i $(SOURCES)
