@@ -11,13 +11,22 @@ archs=${ARCH:-x86 x64}
 suites=${SUITE:-$(basename -s _test.cpp tests/e2e/*_test.cpp)}
 filter=${FILTER:-*}
 
+# Jobs in the background do not hear Ctrl+C.
+stop() {
+    kill $(jobs -p) 2>/dev/null || true
+    wait
+    exit 130
+}
+trap stop INT TERM HUP
+
 # Leaves the count of passed tests in <folder>/passed, and nothing when the suite fails.
 run_suite() {
     local arch=$1 suite=$2 folder=$3 locale=$4 tests=$5 start=$SECONDS count
     rm -rf "$folder" && mkdir -p "$folder"
-    if tools/sandbox.sh --folder "$folder" --locale "$locale" --limit $seconds_for_a_suite \
-        wine "$PWD/build/$arch/tests/e2e/e2e_$suite.exe" --gtest_filter="$tests" </dev/null >"$folder/log" 2>&1 &&
-        count=$(grep -aoP '^\[  PASSED  \] \K\d+' "$folder/log"); then
+    trap stop TERM
+    tools/sandbox.sh --folder "$folder" --locale "$locale" --limit $seconds_for_a_suite \
+        wine "$PWD/build/$arch/tests/e2e/e2e_$suite.exe" --gtest_filter="$tests" </dev/null >"$folder/log" 2>&1 &
+    if wait $! && count=$(grep -aoP '^\[  PASSED  \] \K\d+' "$folder/log"); then
         echo "$count" >"$folder/passed"
         printf '%-4s %-22s %s %4d passed in %d s\n' "$arch" "$suite" "$locale" "$count" $((SECONDS - start))
     else

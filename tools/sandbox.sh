@@ -116,6 +116,8 @@ copy_prefix() {
     cp --remove-destination "$template"/drive_c/windows/*.ini "$WINEPREFIX/drive_c/windows"
     exec 9>&-
     ln -s "$folder" "$WINEPREFIX/drive_c/work"
+    # The glyphs of title-bar buttons and check marks, which Debian's Wine does not find by itself.
+    ln -s /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts"
 }
 
 # The queues accept jobs but are stopped, so a job stays as it was sent and no filter ever runs.
