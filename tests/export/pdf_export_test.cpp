@@ -102,6 +102,20 @@ TEST_F(PdfExport, WhatTheCodesDo) {
     EXPECT_THAT(messages.Take(), ElementsAre(L"NO SE HA IMPLEMENTEADO ESE CÓDIGO 13."));
 }
 
+TEST_F(PdfExport, ThePreviewMarksItsHitsAndWarnsOnceOfAMissingFont) {
+    AdoptBare({"^80-1,250^81 pesos\r\n", "^50Rara^^519^a^50Rara^^519^b"});
+    previewWindows.inDialog = [](FakeDialog& dialog) {
+        dialog.text = L"25";
+        dialog.user->cmdFind_Click();
+    };
+    Save();
+    EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr(L"No se encontró la fuente Rara")));
+
+    control.OnCommand(vbCommand_FindNEXT);
+    Save();
+    EXPECT_THAT(Items(), ElementsAre("-1,:2:7.2:red", "25:2:7.2", "0:2:7.2:red", " pesos:2:7.2"));
+}
+
 TEST_F(PdfExport, ColourUnderlineAndCustomSizeCarryOverToTheNextPage) {
     AdoptBare({"^80^8 ^11^5110^a\r\n", "b\r\n"}, "pie\r\n");
     Save();
