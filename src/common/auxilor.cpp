@@ -19,9 +19,7 @@ constexpr size_t kLongestDialogPath = 254;
 constexpr size_t kLongestFileName = 200;
 
 constexpr uint8_t kTab = 9;
-constexpr uint8_t kEnter = 13;
 constexpr uint8_t kShift = 16;
-constexpr uint8_t kEscape = 27;
 constexpr uint32_t kExtendedKey = 1;
 constexpr uint32_t kKeyUp = 2;
 
@@ -92,8 +90,8 @@ std::string& Win2Msdos(std::string& text) {
 }
 
 void KeyPress(int& key) {
-    if (key != kEnter && key != kEscape) return;
-    key == kEnter ? SendKeyTab() : SendKeyShiftTab();
+    if (key != kEnterKey && key != kEscapeKey) return;
+    key == kEnterKey ? SendKeyTab() : SendKeyShiftTab();
     key = 0;
 }
 

@@ -31,6 +31,9 @@ bool BorraArchivo(const std::wstring& path);
 // Turns nine Spanish letters into their MS-DOS bytes, in place.
 std::string& Win2Msdos(std::string& text);
 
+inline constexpr int kEnterKey = 13;
+inline constexpr int kEscapeKey = 27;
+
 // In a dialog Enter moves to the next control and Esc to the previous one; the key is then swallowed (0).
 void KeyPress(int& key);
 void SendKeyTab();

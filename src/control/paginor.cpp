@@ -137,7 +137,7 @@ void Paginor::OnCommand(int32_t command) {
             case vbExportar_Prn: return EXPORT_TXT(kTextWithCodes);
             case vbExportar_CSV: return EXPORT_CSV();
             case vbExportar_PDF: return static_cast<void>(EXPORT_PDF(true, {}));
-            case vbPreviewImprimir: return Preview_Imprimir();
+            case vbPreviewImprimir: return PrintCommand();
             case vbCommand_Find:
             case vbCommand_FindNEXT:
             case vbCommand_Preview_FirstPage:

@@ -15,6 +15,8 @@
 
 namespace velmora {
 
+class Impresora_Imprimiendo;
+
 // The object that a Paginor lives in: the COM class, or a test's stand-in.
 class PaginorOwner {
 public:
@@ -164,6 +166,7 @@ private:
     // False when the progress window is not shown.
     bool ShowProgressPage(int32_t page);
     void CloseProgress();
+    void PrintCommand();
     void Preview_Imprimir();
 
     // paginor_pdf.cpp
@@ -187,6 +190,9 @@ private:
     std::shared_ptr<Document> m_document;
     std::shared_ptr<ThreadState> m_thread;
     PreviewState m_preview;
+    // Shown while the report is written. It goes with the control, if the host never ends the report.
+    std::shared_ptr<Impresora_Imprimiendo> m_progress;
+    bool m_bImprimiendo = false;
 };
 
 }  // namespace velmora

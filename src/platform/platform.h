@@ -13,6 +13,8 @@ class MessageQueue;
 class Messages;
 class Pictures;
 class PreviewWindows;
+class PrintWindows;
+class Printers;
 class SettingsStore;
 class Shell;
 
@@ -24,6 +26,8 @@ struct Platform {
     Automation* automation = nullptr;
     Mail* mail = nullptr;
     MailSettingsDialog* mailSettings = nullptr;
+    Printers* printers = nullptr;
+    PrintWindows* printWindows = nullptr;
     Locale* locale = nullptr;
     PreviewWindows* previewWindows = nullptr;
     Clock* clock = nullptr;

@@ -85,6 +85,8 @@ FakePlatform::FakePlatform() {
     g_platform.automation = &automation;
     g_platform.mail = &mail;
     g_platform.mailSettings = &mailSettings;
+    g_platform.printers = &printers;
+    g_platform.printWindows = &printWindows;
     g_platform.locale = &locale;
     g_platform.previewWindows = &previewWindows;
     g_platform.clock = &clock;

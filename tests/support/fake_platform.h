@@ -20,6 +20,8 @@
 #include "support/fake_export_progress.h"
 #include "support/fake_mail.h"
 #include "support/fake_preview.h"
+#include "support/fake_print_windows.h"
+#include "support/fake_printers.h"
 
 namespace velmora {
 
@@ -131,6 +133,8 @@ struct FakePlatform {
     FakeAutomation automation;
     FakeMail mail;
     FakeMailSettings mailSettings;
+    FakePrinters printers;
+    FakePrintWindows printWindows;
     FakeLocale locale;
     FakePreviewWindows previewWindows;
     FakeClock clock;

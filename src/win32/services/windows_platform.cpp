@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "win32/forms/export_progress_form.h"
 #include "win32/forms/mail_settings_form.h"
+#include "win32/forms/print_forms.h"
 #include "win32/services/cls_picture.h"
 #include "win32/services/registry_settings.h"
 #include "win32/services/simple_mapi.h"
@@ -10,6 +11,7 @@
 #include "win32/services/windows_locale.h"
 #include "win32/services/windows_messages.h"
 #include "win32/services/windows_preview.h"
+#include "win32/services/windows_printers.h"
 #include "win32/services/windows_shell.h"
 
 namespace velmora {
@@ -28,6 +30,8 @@ bool Install() {
     g_platform.automation = Only<WindowsAutomation>();
     g_platform.mail = Only<SimpleMapi>();
     g_platform.mailSettings = Only<WindowsMailSettings>();
+    g_platform.printers = Only<WindowsPrinters>();
+    g_platform.printWindows = Only<PrintForms>();
     g_platform.locale = Only<WindowsLocale>();
     g_platform.previewWindows = Only<WindowsPreview>();
     g_platform.clock = Only<WindowsClock>();

@@ -1,0 +1,286 @@
+// Printing through the control: the jobs that reach the print server, and the three windows.
+#include <regex>
+
+#include "common/error.h"
+#include "e2e/support/e2e_test.h"
+#include "win32/services/gdi_job.h"
+#include "win32/services/windows_printers.h"
+
+namespace velmora::e2e {
+namespace {
+
+constexpr int kBold = 11;
+constexpr int kBoldOff = 12;
+
+// Makes job.pdf of a drawn job, on paper that is large enough for any, and gives its text.
+std::string TextOfJob(const PrintJob& job, const std::string& options = "-layout") {
+    return OutputOf("ps2pdf -sPAPERSIZE=legal " + job.file + " job.pdf && pdftotext " + options +
+                    " job.pdf -");
+}
+
+std::vector<std::string> Matches(const std::string& text, const std::string& pattern) {
+    const std::regex expression(pattern);
+    return {std::sregex_token_iterator(text.begin(), text.end(), expression, 1),
+            std::sregex_token_iterator()};
+}
+
+void WaitForFocus(HWND control) {
+    WaitUntil("the focus", [&] { return FocusIn(control) == control || IsChild(control, FocusIn(control)); });
+}
+
+class Printing : public ControlTest {
+protected:
+    Printing() { boxes.Expect(L"¿Desea generar una predeterminada?", IDYES); }
+
+    void PrintWithDialog(const std::function<void(HWND)>& script) {
+        const Meanwhile user([&] { script(WaitForWindow(L"Imprimir")); });
+        control.Call("OnCommand", vbPreviewImprimir);
+    }
+
+    void Begin() {
+        control.Call("ConfigurarEmpresa", L"Muñoz", L"");
+        control.Call("Inicializa", false, false);
+        control.Call("ConfigurarDirectoArchivo");
+    }
+
+    void WritePages(std::initializer_list<const wchar_t*> pages) {
+        for (const wchar_t* text : pages) {
+            control.Call("Prn", text);
+            control.Call("FF");
+        }
+        control.Call("EndDoc");
+    }
+
+    PrintJobs spool;
+};
+
+TEST_F(Printing, ADrawnLedgerHasItsPagesLogoAndColumnsInAnyLocale) {
+    WriteLedger(control, {.configure = [&] {
+                    control.Call("ConfigurarDirectoImpresora", false, kOtherPrinter, L"");
+                }});
+    EXPECT_EQ(control.unloads, 1);
+    const auto jobs = spool.Take();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].printer, kOtherPrinter);
+
+    const std::string text = TextOfJob(jobs[0]);
+    EXPECT_THAT(Matches(text, R"(HOJA +(\d+/\d+))"), ElementsAre("1/3", "2/3", "3/3"));
+    EXPECT_EQ(Matches(text, "Póliza +(\\d+)").size(), 60u);
+    EXPECT_EQ(Matches(text, "(Ferretería Muñoz|LIBRO MAYOR|Cifras en pesos)").size(), 9u);
+
+    // The amounts of the plain rows and of the bold totals end together.
+    const auto ends = Matches(TextOfJob(jobs[0], "-bbox"), R"re(xMax="([\d.]+)"[^>]*>[\d.,]+[.,]\d\d<)re");
+    ASSERT_GT(ends.size(), 40u);
+    for (const std::string& end : ends) EXPECT_NEAR(std::stod(end), std::stod(ends[0]), 0.5);
+
+    // The logo's 120 pixels take 2 cm, which is some 150 to the inch.
+    EXPECT_EQ(OutputOf("pdfimages -list job.pdf | awk '$3 == \"image\" {print $4, $5, int($13 / 10)}'"),
+              "120 60 15\n120 60 15\n120 60 15\n");
+}
+
+TEST_F(Printing, PaperAndOrientationReachTheJob) {
+    const struct {
+        int paper, orientation;
+        const char* size;
+        const char* turn;
+    } cases[] = {{vbPapelOficio, vbPapelVertical, "Legal", "Portrait"},
+                 {vbPapelOficio, vbPapelHorizontal, "Legal", "Landscape"},
+                 {vbPapel15Pulgadas, vbPapelVertical, "Letter", "Landscape"}};
+    for (const auto& [paper, orientation, size, turn] : cases) {
+        Begin();
+        control.Call("ConfigurarPagina", -1, -1, paper, orientation);
+        control.Call("ConfigurarDirectoImpresora", false, kDefaultPrinter, L"");
+        control.Call("Font", L"Arial", 14);
+        WritePages({L"Saldo"});
+        const auto jobs = spool.Take();
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_THAT(TextOfJob(jobs[0]), HasSubstr("Saldo"));
+        EXPECT_THAT(Matches(jobs[0].bytes, R"(\*PageSize (\w+))"), ElementsAre(size));
+        EXPECT_THAT(Matches(jobs[0].bytes, R"(%%Orientation: (\w+))"), ElementsAre(turn));
+    }
+}
+
+TEST_F(Printing, ARawJobIsExactAndVerifyingRepeatsItsFirstPage) {
+    Begin();
+    control.Call("ConfigurarImpresion", false, true, false, false);
+    control.Call("ConfigurarPagina", vbletra12cpi, vbLineas66Lpi, -1, -1, 2);
+    control.Call("ConfigurarDirectoImpresora", true, kOtherPrinter, L"");
+    boxes.Expect(L"¿Repetimos?", IDYES);
+    boxes.Expect(L"¿Repetimos?", IDNO);
+    WritePages({L"Año", L"Más"});
+
+    const std::string header = "\x0F\x0E" + std::string(32, ' ') + "Mu\xA4oz\r\n\x0F\x0E\r\n\x1BM\r\n";
+    const std::string first = header + "A\xA4o\r\n\r\n\r\n\r\n\f";
+    const auto jobs = spool.Take();
+    ASSERT_EQ(jobs.size(), 3u);
+    EXPECT_EQ(jobs[0].title, "Ordanix VEL-MORA");
+    EXPECT_EQ(jobs[0].bytes, "\0332" + first);
+    EXPECT_EQ(jobs[1].bytes, first);
+    EXPECT_EQ(jobs[2].bytes, header + "M\xA0s\r\n\r\n\r\n\r\n\x0F\f");
+}
+
+TEST_F(Printing, TheDialogGivesCopiesOfARangeOnBothSidesByKeys) {
+    WriteLedger(control, {.pages = 4, .preview = true});
+    PrintWithDialog([](HWND dialog) {
+        WaitForFocus(Child(dialog, L"Aceptar"));
+        Press(VK_ESCAPE);
+    });
+    EXPECT_TRUE(spool.Take().empty());
+    EXPECT_EQ(control.unloads, 0);
+
+    PrintWithDialog([](HWND dialog) {
+        const auto step = [](WORD key, HWND next) {
+            Press(key);
+            WaitForFocus(next);
+        };
+        const auto lists = Children(dialog, L"ComboBox");
+        auto fields = Children(dialog, L"Edit");
+        std::erase_if(fields, [&](HWND field) { return GetParent(field) != dialog; });
+        step(VK_TAB, Child(dialog, L"Cancelar"));
+        step(VK_TAB, lists.at(0));
+        step(VK_RETURN, Child(dialog, L"Imprimir Texto"));
+        step(VK_RETURN, Child(dialog, L"Todas"));
+        step(VK_RETURN, fields.at(0));
+        Type(L"2");
+        step(VK_RETURN, fields.at(1));
+        Type(L"3");
+        step(VK_RETURN, Child(dialog, L"Impresión dúplex "));
+        step(VK_RETURN, fields.at(2));
+        Type(L"2");
+        step(VK_ESCAPE, Child(dialog, L"Impresión dúplex "));
+        Press(VK_SPACE);
+        step(VK_TAB, fields.at(2));
+        step(VK_RETURN, lists.at(3));
+        step(VK_RETURN, Child(dialog, L"Aceptar"));
+        Screenshot("dialog.png");
+        Press(VK_RETURN);
+    });
+    const auto jobs = spool.Take();
+    ASSERT_EQ(jobs.size(), 2u);
+    for (const PrintJob& job : jobs) {
+        EXPECT_EQ(job.printer, kDefaultPrinter);
+        EXPECT_THAT(Matches(TextOfJob(job), R"(HOJA +(\d+/\d+))"), ElementsAre("2/4", "3/4"));
+        EXPECT_THAT(Matches(job.bytes, R"(\*Duplex (\w+))"), ElementsAre("DuplexNoTumble"));
+    }
+    EXPECT_EQ(control.unloads, 1);
+    EXPECT_TRUE(VisibleWindows().empty());
+}
+
+TEST_F(Printing, AModelAddedInTheEditorIsListedNextTimeAndItsCodesArePrinted) {
+    Begin();
+    control.Call("ConfigurarImpresion", true);
+    control.Call("InsertaCodigo", kBold);
+    control.Call("Prn", L"Total");
+    control.Call("InsertaCodigo", kBoldOff);
+    control.Call("LF");
+    control.Call("EndDoc");
+
+    boxes.Expect(L"¿Configurar nueva impresora?", IDNO);
+    boxes.Expect(L"¿Configurar nueva impresora?", IDYES);
+    PrintWithDialog([](HWND dialog) {
+        Click(Child(dialog, L"Imprimir Texto"));
+        Press('P', VK_MENU);
+        const HWND editor = WaitForWindow(L"Configurar IMPRESORA");
+        const HWND list = Children(editor, L"ComboBox").at(0);
+        const auto fields = Children(editor, L"Edit");  // The list's, the name, and the twelve codes.
+        WaitUntil("the codes", [&] { return TextOf(fields.at(3)) == L"27.77"; });
+        const auto enterName = [&](const std::wstring& name, HWND shownIn, const std::wstring& shown) {
+            WaitForFocus(list);
+            SendMessageW(fields.at(0), EM_SETSEL, 0, -1);
+            Type(name);
+            WaitUntil("the name", [&] { return TextOf(list) == name; });
+            Press(VK_RETURN);
+            WaitUntil("the answer", [&] { return TextOf(shownIn) == shown; });
+        };
+        enterName(L"Otra", list, L"IBM-COMPATIBLE      ");
+        enterName(L"Almacén", fields.at(1), L"Almacén");
+        for (const auto& [box, code] : {std::pair{6, L"27.0.255"}, {10, L"27.69"}, {11, L"27.70"}}) {
+            Click(fields.at(box));
+            Type(code);
+            WaitUntil("the code", [&] { return TextOf(fields.at(box)) == code; });
+        }
+        Screenshot("editor.png");
+        Click(Child(editor, L"Grabar"));
+        WaitUntil("the save", [&] { return !IsWindowEnabled(Child(editor, L"Grabar")); });
+        Click(Child(editor, L"Salir"));
+        WaitUntilGone(editor);
+        Close(dialog);
+    });
+    EXPECT_EQ(ReadWholeFile(ControlFolder() + L"PRINTER.CFG").size(), 3 * 174u);
+
+    PrintWithDialog([](HWND dialog) {
+        Click(Child(dialog, L"Imprimir Texto"));
+        Press(VK_TAB);
+        Press(VK_END);
+        Press('A', VK_MENU);
+    });
+    EXPECT_EQ(Setting(L"Impresora solo texto"), L"Almacén             ");
+    const auto jobs = spool.Take();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].bytes, std::string("\x1B\0\xFF", 3) + "\033ETotal\033F \r\n");
+}
+
+TEST_F(Printing, CancelInTheProgressWindowPrintsThePagesDrawnSoFar) {
+    Begin();
+    control.Call("Reporte_Nombre", L"Debe & Haber");
+    // The message about the unknown code holds the run on its second page.
+    WritePages({L"uno", L"dos^77", L"tres"});
+    boxes.Expect(L"CÓDIGO 77", IDOK, [] {
+        const HWND progress = WaitForWindow(L"Generando Impresión");
+        EXPECT_NO_THROW(Child(progress, L"Imprimiendo página 2"));
+        const HWND button = Child(progress, L"Cancelar");
+        SendMessageW(progress, WM_COMMAND, GetDlgCtrlID(button), reinterpret_cast<LPARAM>(button));
+    });
+    PrintWithDialog([](HWND) { Press(VK_RETURN); });
+    const auto jobs = spool.Take();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_THAT(Matches(TextOfJob(jobs[0]), "(uno|dos|tres)"), ElementsAre("uno", "dos"));
+    EXPECT_TRUE(VisibleWindows().empty());
+}
+
+using Progress = ControlTest;
+
+TEST_F(Progress, StopsTheHostAndNeverOutlivesItsUse) {
+    const auto begin = [&] {
+        control.Call("ConfigurarEmpresa", L"Muñoz", L"");
+        control.Call("Inicializa", false, true);
+        control.Call("Reporte_Nombre", L"Debe & Haber");
+        control.Call("LF");
+        return WaitForWindow(L"Generando Impresión");
+    };
+    HWND window = begin();
+    Screenshot("progress.png");
+    Click(Child(window, L"Cancelar"));
+    WaitUntil("the cancel", [&] { return control.Get("Cancelar").Bool(); });
+    EXPECT_TRUE(IsWindowVisible(window));
+    control.Call("EndDoc");
+    EXPECT_FALSE(IsWindow(window));
+
+    Close(begin());
+    EXPECT_TRUE(control.Get("Cancelar").Bool());
+
+    window = begin();
+    control.Release();
+    EXPECT_FALSE(IsWindow(window));
+}
+
+using PrinterService = WindowsTest;
+
+TEST_F(PrinterService, TurnsTheSystemsRefusalsIntoErrors) {
+    WindowsPrinters printers;
+    EXPECT_THROW(printers.OpenRaw(L"Ninguna"), Error);
+    EXPECT_THROW(printers.OpenDrawn(L"Ninguna", {}), Error);
+    EXPECT_THROW(printers.OpenRaw(kOtherPrinter)->Write("sin trabajo"), Error);
+    EXPECT_THROW(printers.OpenDrawn(kOtherPrinter, {})->EndJob(), Error);
+    EXPECT_FALSE(printers.OpenDrawn(kOtherPrinter, {})->HasFont(L"Ninguna"));
+    EXPECT_TRUE(printers.OpenDrawn(kOtherPrinter, {})->HasFont(L"ARIAL"));
+}
+
+// The sandbox's driver leaves no trace of the colour mode in its jobs.
+TEST_F(PrinterService, TheDriverTakesTheColourMode) {
+    EXPECT_EQ(DeviceMode(kOtherPrinter, {.colour = true}).front().dmColor, DMCOLOR_COLOR);
+    EXPECT_EQ(DeviceMode(kOtherPrinter, {.colour = false}).front().dmColor, DMCOLOR_MONOCHROME);
+}
+
+}  // namespace
+}  // namespace velmora::e2e
