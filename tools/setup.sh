@@ -13,7 +13,7 @@ declare -A packages=(
             qpdf poppler-utils ghostscript gnumeric imagemagick xdotool gzip
             python3 python3-xlrd python3-fonttools fonts-urw-base35"
     [format]="clang-format"
-    [fuzz]="clang libclang-rt-14-dev"
+    [fuzz]="clang-19 libclang-rt-19-dev"
 )
 
 jobs=("$@")

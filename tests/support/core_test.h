@@ -4,10 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "control/paginor.h"
 #include "support/fake_platform.h"
+#include "support/hosted_control.h"
 #include "support/scratch_folder.h"
 
 namespace velmora {
@@ -23,20 +21,6 @@ protected:
 
 private:
     ScratchFolder m_folder;
-};
-
-// A control inside its owner, counted as COM counts it.
-class HostedControl : public PaginorOwner, public std::enable_shared_from_this<HostedControl> {
-public:
-    void UnloadImpresion() override {
-        ++unloadEvents;
-        if (const auto handler = onUnload) handler();
-    }
-    std::shared_ptr<void> KeepAlive() override { return weak_from_this().lock(); }
-
-    int unloadEvents = 0;
-    std::function<void()> onUnload;
-    Paginor control{*this};
 };
 
 // A control with a company name and an open report that shows no window by itself.
