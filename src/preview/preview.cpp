@@ -91,7 +91,8 @@ void Preview::TakeWindow() {
         m_view->Attach(std::shared_ptr<PreviewEvents>(held, this), m_runs.picPreview);
     }
     m_display.canvasVisible = true;
-    UpdateWindow();
+    // Or the window would come up with its page box empty, or still telling of the last report.
+    ShowPage(m_host.Report()->Pagina_Pos);
 
     // The caller lays the window out, whether or not showing it has changed its size.
     const bool manual = std::exchange(m_bManualResize, true);

@@ -232,7 +232,10 @@ TEST_F(Preview, TheUserReadsWhileTheHostWritesAndClosingStopsIt) {
     {
         Meanwhile user([&] {
             Find();
-            WaitUntil("three pages", [&] { return _wtoi(PageBox().substr(5).c_str()) >= 3; });
+            WaitUntil("three pages", [&] {
+                int pages = 0;
+                return swscanf(PageBox().c_str(), L"1 de %d", &pages) == 1 && pages >= 3;
+            });
             ClickButton(kNext);
             WaitUntil("the second page", [&] { return PageBox().starts_with(L"2 de "); });
             const HWND sign = Children(window, WC_STATICW).at(0);

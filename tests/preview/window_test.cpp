@@ -38,6 +38,16 @@ TEST_F(PreviewWindow, NoWindowIsMadeForAReportThatNobodyLooksAt) {
     EXPECT_TRUE(released.expired());
 }
 
+TEST_F(PreviewWindow, ThePageBoxIsRightFromTheMomentAReportShows) {
+    for (const size_t pages : {3, 2}) {
+        std::wstring box;
+        // The first yield comes before the report shows.
+        queue.waiting = {nullptr, [&] { box = display().txtPage; }};
+        ShowPages(pages);
+        EXPECT_EQ(box, L"1 de " + std::to_wstring(pages));
+    }
+}
+
 TEST_F(PreviewWindow, TheLayoutFollowsTheWindow) {
     ShowPages(1);
     EXPECT_EQ(display().caption, L"Impresión a pantalla");
