@@ -47,6 +47,8 @@ private:
 // earlier ones, so it can be repeated.
 class BufferedFile {
 public:
+    static constexpr size_t kCapacity = 256 * 1024;
+
     explicit BufferedFile(File file);
 
     void Write(std::string_view bytes) {
@@ -61,8 +63,6 @@ public:
     void Close();
 
 private:
-    static constexpr size_t kCapacity = 256 * 1024;
-
     File m_file;
     std::string m_pending;
     int64_t m_flushed = 0;

@@ -52,12 +52,11 @@ size_t LongestLine(const Document& report) {
     return longest;
 }
 
-// The paper stays A4 unless columns would fall beyond its right edge.
-void WidenA4IfNeeded(clsPdfWriter& writer, const Document& report) {
+// The paper keeps its width unless columns would fall beyond its right edge.
+void WidenIfNeeded(clsPdfWriter& writer, const Document& report, float paperWidth) {
     const double points = PointsOfPitch(report.settings.m_lTamanoLetra).value_or(kFallbackPoints);
     const float line = writer.length(std::string(LongestLine(report), ' '), kPdfCourier, ToSingle(points));
-    if (kPdfLeftMargin + line > writer.ToUser(kA4WidthPoints))
-        writer.SetPaperWidth(line + 2 * kPdfLeftMargin);
+    if (kPdfLeftMargin + line > paperWidth) writer.SetPaperWidth(line + 2 * kPdfLeftMargin);
 }
 
 void SetCustomPaper(clsPdfWriter& writer, float width, float height) {
@@ -66,14 +65,19 @@ void SetCustomPaper(clsPdfWriter& writer, float width, float height) {
 }
 
 float SetUpPortrait(clsPdfWriter& writer, const Document& report) {
+    const float a4Width = writer.ToUser(kA4WidthPoints);
     switch (report.settings.m_lTipoPapel) {
         case vbPapelCarta: writer.SetPaperSize(PdfPaper::Letter); return kLetterHeight;
         case vbPapelOficio: SetCustomPaper(writer, kLetterWidth, kLegalHeight); return kLegalLayoutHeight;
-        case vbPapelAutomatico:
-            SetCustomPaper(writer, Centimetres(AutomaticPaperTwips(report.MaxLinea())), kLetterHeight);
+        case vbPapelAutomatico: {
+            // This width is reckoned at 17 characters to the inch, which is too little for larger letters.
+            const float width = Centimetres(AutomaticPaperTwips(report.MaxLinea()));
+            SetCustomPaper(writer, width, kLetterHeight);
+            WidenIfNeeded(writer, report, width);
             return kLetterHeight;
-        case vbPapelAutomaticoNoLandScape: WidenA4IfNeeded(writer, report); return kA4LayoutHeight;
-        case vbPapel15Pulgadas: WidenA4IfNeeded(writer, report); return kLetterHeight;
+        }
+        case vbPapelAutomaticoNoLandScape: WidenIfNeeded(writer, report, a4Width); return kA4LayoutHeight;
+        case vbPapel15Pulgadas: WidenIfNeeded(writer, report, a4Width); return kLetterHeight;
         default: return kLetterHeight;
     }
 }

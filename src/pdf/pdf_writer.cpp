@@ -174,16 +174,10 @@ void clsPdfWriter::WriteCatalog() {
 }
 
 void clsPdfWriter::ClosePDFFile() {
-    constexpr const char* routine = "ClosePDFFile";
-    const bool written = Step(
-                             routine, [&] { WriteResources(); }, 10) &&
-                         Step(
-                             routine, [&] { WritePageTree(); }, 20) &&
-                         Step(
-                             routine, [&] { WriteCrossReferences(); }, 30);
-    if (written && !m_document.fileBroken)
-        Step(
-            routine, [&] { m_document.file->Close(); }, 40);
+    const auto step = [&](int line, auto action) { return Step("ClosePDFFile", action, line); };
+    const bool written = step(10, [&] { WriteResources(); }) && step(20, [&] { WritePageTree(); }) &&
+                         step(30, [&] { WriteCrossReferences(); });
+    if (written && !m_document.fileBroken) step(40, [&] { m_document.file->Close(); });
     m_document.file.reset();
 }
 

@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "common/code_page.h"
+#include "common/file.h"
 #include "support/core_test.h"
 #include "support/pdf_reading.h"
 
@@ -153,6 +155,8 @@ TEST_F(PdfExport, ThePaperHoldsTheCompanyLineAndTheLongestLine) {
                  {vbPapelVertical, vbPapelOficio, 17, 10, "612 1008", "985.039"},
                  {vbPapelVertical, vbPapelAutomatico, 17, 10, "648 792", "770.74"},
                  {vbPapelVertical, vbPapelAutomatico, 17, 169, "792 792", "770.74"},
+                 {vbPapelVertical, vbPapelAutomatico, 10, 94, "648 792", "770.74"},
+                 {vbPapelVertical, vbPapelAutomatico, 10, 95, "666.762 792", "770.74"},
                  {vbPapelVertical, vbPapelAutomaticoNoLandScape, 17, 134, "595.2 842", "829.134"},
                  {vbPapelVertical, vbPapelAutomaticoNoLandScape, 17, 135, "608.712 842", "829.134"},
                  {vbPapelVertical, vbPapel15Pulgadas, 10, 136, "943.512 842", "770.74"},
@@ -294,6 +298,40 @@ TEST_F(PdfExport, AFullDiskIsNeverASuccessAndRetryMakesItGood) {
         EXPECT_THAT(boxes, testing::AllOf(testing::SizeIs(3), testing::Each(testing::EndsWith(L" 61"))));
     }
     EXPECT_THAT(shell.openedDocuments, IsEmpty());
+}
+
+// The disk is first touched by the write that overflows the buffer, so a long title can choose that write.
+// It has room again at once: the writes that follow succeed, and must not hide the one that did not.
+TEST_F(PdfExport, WhicheverWriteFailsCancelIsAFailureAndRetryLosesNothing) {
+    for (const std::string file : {"p.bmp", "p.jpg"}) {
+        OutputOf("convert -size 2x2 xc:red -type palette -compress none " + file);
+        pictures.Add(ToWide(file), 2, 2);
+        ASSERT_TRUE(control.InsertaImagenArchivo(ToWide(file), {}, false, false));
+    }
+    Adopt({"\r\n^901,1,1,1,1^91^8 a\r\n", "\r\n^902,1,1,1,1^91b\r\n"}, "pie\r\n");
+    std::string& title = report().settings.m_sReporteNombre;
+    title = "t";
+    Save();
+    const std::string small = ReadWholeFile("out.pdf");
+    ASSERT_THAT(small, testing::AllOf(HasSubstr("/Img1 Do"), HasSubstr("/Img2 Do")));
+
+    const auto saveOnFullDisk = [&](Answer answer) {
+        std::optional<FullDisk> disk(1000);
+        messages.whileOpen = [&] { disk.reset(); };
+        messages.answers = {answer};
+        return control.SAVE_PDF(L"out.pdf");
+    };
+    for (size_t end = small.find(kCrLf, small.find("/Title")); end != std::string::npos;
+         end = small.find(kCrLf, end + 1)) {
+        SCOPED_TRACE("the line that ends at " + std::to_string(end));
+        title.assign(BufferedFile::kCapacity + 1 - end, 't');
+        ASSERT_TRUE(control.SAVE_PDF(L"whole.pdf"));
+
+        ASSERT_FALSE(saveOnFullDisk(Answer::Cancel));
+        ASSERT_TRUE(saveOnFullDisk(Answer::Retry));
+        ASSERT_TRUE(ReadWholeFile("out.pdf") == ReadWholeFile("whole.pdf"));
+        ASSERT_THAT(messages.Take(), ElementsAre(L"WriteObj 61", L"WriteObj 61"));
+    }
 }
 
 TEST_F(PdfExport, WhatHappensBeforeItOrInsideItsYieldsDoesNotChangeTheFile) {
