@@ -1,5 +1,6 @@
 #include "export/pdf_export.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "common/text.h"
@@ -35,6 +36,8 @@ void DeclareFonts(clsPdfWriter& writer) {
 // Everything between the opening and the closing of the file.
 Outcome WriteReport(Document& report, PdfPreview& preview, const PdfRequest& request, clsPdfWriter& writer,
                     bool interactive) {
+    // Readers refuse a file with no page, so a report that has none gets an empty one.
+    const int32_t pageCount = std::max(report.Pagina_Contador(), 1);
     PdfPictures pictures(writer);
     PdfLayout layout{};
     std::unique_ptr<ExportProgress> progress;
@@ -47,11 +50,11 @@ Outcome WriteReport(Document& report, PdfPreview& preview, const PdfRequest& req
     DeclareFonts(writer);
     const bool ready =
         step(30, [&] { pictures.Load(report); }) && step(40, [&] { layout = SetUpPaper(writer, report); }) &&
-        (!interactive || step(50, [&] { progress = ShowProgress(report.Pagina_Contador()); })) &&
+        (!interactive || step(50, [&] { progress = ShowProgress(pageCount); })) &&
         step(60, [&] { renderer.emplace(report, preview, writer, pictures, layout, progress.get()); });
     if (!ready) return Outcome::Failed;
 
-    const int32_t last = request.p_iHojaFin > 0 ? request.p_iHojaFin : report.Pagina_Contador();
+    const int32_t last = request.p_iHojaFin > 0 ? request.p_iHojaFin : pageCount;
     const int32_t first = request.p_iHojaIni > 0 ? request.p_iHojaIni : std::max(request.p_iHojaFin, 1);
     g_platform.queue->Run();
     Outcome outcome = Outcome::Drawn;

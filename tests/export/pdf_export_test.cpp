@@ -362,6 +362,14 @@ TEST_F(PdfExport, WhatHappensBeforeItOrInsideItsYieldsDoesNotChangeTheFile) {
     EXPECT_TRUE(ReadWholeFile("inner.pdf") == undisturbed);
 }
 
+TEST_F(PdfExport, AReportWithNoPageGivesAFileThatReadersOpen) {
+    control.Inicializa(false, false);
+    control.EndDoc();
+    ASSERT_EQ(report().Pagina_Contador(), 0);
+    Save();
+    EXPECT_THAT(OutputOf("pdftotext out.pdf -"), HasSubstr("EMPRESA"));
+}
+
 TEST_F(PdfExport, TheLongestReportExports) {
     AdoptBare(std::vector<std::string>(kMaxPages, "x"));
     EXPECT_TRUE(control.SAVE_PDF(L"out.pdf"));
