@@ -47,7 +47,7 @@ private:
         m_printer.ConfigurarSistema(Text(L"CONTABILIDAD"));
         m_printer.ConfigurarEmpresa(Text(L"MATERIALES LA VIGA, S.A. DE C.V."), Text(L"MVI980312QX7"));
         // File, left, top, width and height in centimetres, stretch.
-        m_printer.put_Logotipo(Text(logoFile + L"|0|0|3|1|0"));
+        m_printer.put_Logotipo(Text(logoFile + L"|15|0|2|1|0"));
         m_printer.put_LogotipoImprime(VARIANT_TRUE);
         m_printer.put_FechaHora(VARIANT_TRUE);
         m_printer.Inicializa(/*background*/ Ref(Flag(true)), /*messages*/ Ref(Flag(true)),

@@ -15,7 +15,7 @@ constexpr auto kSaveReport = static_cast<EnumCommand_Types>(99);
 void ShowLedger(_Paginor& printer) {
     wchar_t program[MAX_PATH]{};
     GetModuleFileNameW(nullptr, program, MAX_PATH);
-    WriteLedger(printer, std::filesystem::path(program).replace_filename(L"logo.gif"));
+    WriteLedger(printer, std::filesystem::path(program).replace_filename(L"logo.bmp"));
 }
 
 // With a path, the control asks the user nothing.

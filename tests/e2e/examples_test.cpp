@@ -14,8 +14,13 @@ protected:
 
     // Each export ends with a box that names its file.
     void Export(HWND form, const std::wstring& button, const std::wstring& file) {
-        const size_t seen = boxes.Seen().size();
-        boxes.Expect(file);
+        size_t seen = boxes.Seen().size();
+        if (file.ends_with(L".txt")) {
+            // The first text export finds no PRINTER.CFG.
+            boxes.Expect(L"¿Desea generar una predeterminada?", IDYES);
+            ++seen;
+        }
+        boxes.Expect(file, file.ends_with(L".xls") ? IDNO : IDOK);
         Click(Child(form, button));
         if (button.ends_with(L"...")) AnswerSaveDialog(FullPath(file));
         WaitUntil("the export's end", [&] { return boxes.Seen().size() > seen; });
@@ -54,12 +59,13 @@ TEST_F(Examples, Ledger) {
     EXPECT_GT(std::stoi(OutputOf("qpdf --show-npages mayor.pdf")), 24);
     // The books balance only if no entry was lost, and the last line says so in every format.
     for (const std::string reader :
-         {"pdftotext -layout mayor.pdf -", "ssconvert -T Gnumeric_stf:stf_csv mayor.xls fd://1",
-          "cat mayor.csv", "cat mayor.txt", "cat mayor.prn"}) {
+         {"pdftotext -layout mayor.pdf -", "cat mayor.csv", "cat mayor.txt", "cat mayor.prn"}) {
         EXPECT_THAT(OutputOf(reader + " | grep -a 'SUMAS IGUALES' | tr -d ',\" '"),
-                    HasSubstr("SUMASIGUALESxxx"))
+                    HasSubstr("SUMASIGUALES37284116.2337284116.230.00"))
             << reader;
     }
+    EXPECT_THAT(WorksheetRows("mayor.xls"),
+                HasSubstr("SUMAS IGUALES|37284116.23 [#,##0.00]|37284116.23 [#,##0.00]|0.0 "));
 }
 
 TEST_F(Examples, Script) {

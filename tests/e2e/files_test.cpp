@@ -112,9 +112,7 @@ TEST_F(Files, TheWorksheetAndCsvHoldTheSameCellsInAnyLocale) {
     Command(vbExportar_CSV, L"mayor.csv");
 
     const std::string rule(57, '-');
-    fs::copy_file(ProjectPath(L"tests/support/read_worksheet.py"), "read.py");
-    EXPECT_EQ(OutputOf("/usr/bin/python3 read.py mayor.xls"),
-              "^Enero de 2024\n\n^Fecha|^Concepto|^Importe\n^" + rule + R"(
+    EXPECT_EQ(WorksheetRows("mayor.xls"), "^Enero de 2024\n\n^Fecha|^Concepto|^Importe\n^" + rule + R"(
 10124.0 [0]|<Póliza 1|1000.25 [#,##0.00]
 20124.0 [0]|<Póliza 2|2000.5 [#,##0.00]
 30124.0 [0]|<Póliza 3|3000.75 [#,##0.00]

@@ -25,14 +25,6 @@ void ExpectBlueAndGreen(const clsPicture& picture) {
     EXPECT_GT(GetGValue(right), GetBValue(right) + 100);
 }
 
-// Wine does not count them for us, but knows each by the low half of its handle.
-size_t GdiObjects() {
-    size_t count = 0;
-    for (unsigned index = 1; index <= 0xFFFF; ++index)
-        count += GetObjectType(static_cast<HGDIOBJ>(UIntToPtr(index))) != 0;
-    return count;
-}
-
 struct RedCanvas {
     RedCanvas() {
         SelectObject(dc.Get(), GetStockObject(DC_BRUSH));
@@ -139,7 +131,7 @@ TEST_F(Pictures, LeaveNoGdiObjectBehind) {
         picture.hDc();
     };
     use();
-    const size_t before = GdiObjects();
+    const int before = GdiObjects();
     for (int i = 0; i < 10; ++i) use();
     EXPECT_EQ(GdiObjects(), before);
     const RedCanvas counted;

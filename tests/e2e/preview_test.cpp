@@ -267,25 +267,6 @@ TEST_F(Preview, OutlivesItsHostsReferenceAndMayBeFollowedFromItsEvent) {
     EXPECT_EQ(control.unloads, 2);
 }
 
-// Wine does not answer GetGuiResources, so each handle that the tables can hold is tried.
-int GdiObjects() {
-    int count = 0;
-    for (uintptr_t index = 1; index < 0x4000; ++index)
-        count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
-    return count;
-}
-
-int UserObjects() {
-    int count = 0;
-    for (uintptr_t index = 0x20; index < 0x400; index += 2) {
-        ICONINFO icon{};
-        count += IsWindow(reinterpret_cast<HWND>(index)) || IsMenu(reinterpret_cast<HMENU>(index)) ||
-                 GetIconInfo(reinterpret_cast<HICON>(index), &icon);
-        const UniqueBitmap colour(icon.hbmColor), mask(icon.hbmMask);
-    }
-    return count;
-}
-
 TEST_F(Preview, OpeningAndClosingLeaksNothing) {
     const auto openAndClose = [&](const std::function<void()>& whileOpen) {
         Open(1);

@@ -115,6 +115,11 @@ std::wstring ProjectPath(const std::wstring& name) {
     return FullPath(GetPath(ModulePath()) + L"..\\..\\..\\..\\" + name);
 }
 
+std::string WorksheetRows(const std::string& file) {
+    fs::copy_file(ProjectPath(L"tests/support/read_worksheet.py"), "read.py");
+    return OutputOf("/usr/bin/python3 read.py " + file + " && rm read.py");
+}
+
 std::wstring FullPath(const std::wstring& name) {
     return fs::absolute(name).wstring();
 }

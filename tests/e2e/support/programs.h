@@ -26,6 +26,9 @@ Outcome RunOnLinux(const std::string& command);
 // Throws when the command fails or its program is missing.
 std::string OutputOf(const std::string& command);
 
+// What xlrd reads in the worksheet, as tests/support/read_worksheet.py prints it.
+std::string WorksheetRows(const std::string& file);
+
 // A Windows program, in the current folder; pumps until it ends.
 Outcome RunProgram(std::wstring commandLine);
 // VBScript source under cscript. Wine ends a failing script silently with status 0: have it echo its results.
