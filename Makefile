@@ -19,7 +19,8 @@ test-native: setup-test native
 	ctest --test-dir build/native -j $(JOBS) --output-on-failure --no-tests=error
 
 # SUITE, ARCH and FILTER narrow the run: make test-e2e SUITE=ledger ARCH=x86 FILTER='*Footers*'
-test-e2e: setup-test $(or $(ARCH),x86 x64)
+# Both controls are built whatever ARCH says: some tests hold one against the other.
+test-e2e: setup-test all
 	@tools/e2e.sh
 
 demo: setup-test all

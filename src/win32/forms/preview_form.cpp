@@ -305,17 +305,18 @@ private:
 
     HCURSOR Cursor() const { return imgMouse[m_shown.cursor == kClosedHand].Get(); }
 
+    // These come first: making the menus and the toolbar already sends the window messages.
+    std::shared_ptr<PreviewEvents> m_events;
+    std::shared_ptr<PreviewSurface> m_canvas;
+    PreviewDisplay m_shown;
+    bool m_updated = false;
+
     PreviewMenus m_menus;
     PreviewToolbar m_tools;
     const UniqueIcon imgMouse[2] = {HandImage(kOpenHand, GetSystemMetrics(SM_CXCURSOR)).Cursor(),
                                     HandImage(kClosedHand, GetSystemMetrics(SM_CXCURSOR)).Cursor()};
     const UniqueIcon m_smallIcon = ToolImage(kPrinterImage, GetSystemMetrics(SM_CXSMICON)).Icon();
     const UniqueIcon m_largeIcon = ToolImage(kPrinterImage, GetSystemMetrics(SM_CXICON)).Icon();
-
-    std::shared_ptr<PreviewEvents> m_events;
-    std::shared_ptr<PreviewSurface> m_canvas;
-    PreviewDisplay m_shown;
-    bool m_updated = false;
 };
 
 }  // namespace
