@@ -106,7 +106,7 @@ void WalkReportLine(std::string_view line, CellSink& sink) {
 size_t ConfiguredHeaderLines(const ReportSettings& settings, bool hasMark) {
     if (settings.m_bManual) return 0;
     switch (settings.m_lTipoEncabezado) {
-        // A reopened report claims this kind whatever it had, so the page has to show it.
+        // The host may have chosen this kind after the page was written, so the page has to show it.
         case vbEncabezadoautomatico: return hasMark ? settings.AutomaticHeaderLines() : 0;
         case vbEncabezadoSemiAutomatico:
         case vbEncabezadoManual: return settings.m_byEncabezados;

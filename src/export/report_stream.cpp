@@ -6,6 +6,7 @@
 #include "common/little_endian.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "document/page_header.h"
 
 namespace velmora {
 namespace {
@@ -109,6 +110,14 @@ void WriteRecord(BufferedFile& output, int32_t tag, std::string_view bytes) {
     if (output.Position() > kLongestReportStream) throw Error(ErrorCode::Overflow);
 }
 
+bool EveryPageHasTheSheetMark(const PageStore& pages) {
+    for (int32_t page = 1; page <= pages.Count(); ++page) {
+        const std::string_view body = pages.Body(page);
+        if (!body.empty() && !ReadFirstLine(body).hasMark) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void WriteReportStream(const Document& report, File file) {
@@ -157,6 +166,9 @@ void SavedReport::MoveInto(Document& report) && {
     target.m_bImprimirFecha = settings.m_bImprimirFecha;
     target.m_bManual = settings.m_bManual;
     target.m_bImprimirNumHojas = settings.m_bImprimirNumHojas;
+    // The header kind is not saved. Left as automatic, it would make the renderers take each page's first
+    // line for the sheet line, and cut or drop it.
+    if (!EveryPageHasTheSheetMark(pages)) target.m_lTipoEncabezado = vbEncabezadoNinguno;
 
     report.AdoptPages(std::move(pages));
     report.CalculaMaxLineLen();

@@ -262,6 +262,27 @@ TEST_F(FileExports, TextHasTheChosenModelsCodesOrNone) {
     EXPECT_EQ(Export(vbExportar_Prn), "{8B}a\xA4o {bB}\xA5\r\nfin\r\n");
 }
 
+TEST_F(FileExports, TextOfAReopenedReportKeepsTheFirstLineOfEachPage) {
+    MakePrinterModels();
+    const auto text = [&] {
+        control.OnCommand(vbExportar_Txt);
+        EXPECT_THAT(messages.Take(), ::testing::Contains(HasSubstr(L"terminada")));
+        return ReadWholeFile("out");
+    };
+    for (const int32_t kind : {vbEncabezadoautomatico, vbEncabezadoManual, vbEncabezadoNinguno}) {
+        Begin();
+        control.ConfigurarEncabezado(kind);
+        control.ConfigurarImpresion(false, false, false, false);
+        control.Encabezado("titulo");
+        Compose({"uno", "dos"});
+        control.EndDoc();
+        const std::string live = text();
+        EXPECT_THAT(live, HasSubstr("dos"));
+        Reopen();
+        EXPECT_EQ(text(), live) << kind;
+    }
+}
+
 TEST_F(FileExports, TextGoesBeyond32767Pages) {
     MakePrinterModels();
     std::vector<std::string> pages(40000);
