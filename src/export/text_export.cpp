@@ -1,7 +1,5 @@
 #include "export/text_export.h"
 
-#include <optional>
-
 #include "common/auxilor.h"
 #include "common/error.h"
 #include "common/file.h"
@@ -23,16 +21,18 @@ struct FileSink : ByteSink {
     BufferedFile file;
 };
 
+// False when the renderer failed, which it has reported. One step, because only a new file makes good a
+// failed close.
 bool WriteText(Document& report, const REG_IMPRESORA model, EscapeCodes codes, const std::wstring& path) {
-    constexpr Routine routine{kPaginor, "EXPORT_TXT"};
-    std::optional<FileSink> sink;
-    if (!routine.Step(10, [&] { sink.emplace(path); })) return false;
-
-    TextRenderer renderer(report, model, *sink, codes);
-    bool going = renderer.SendLineSpacing();
-    for (int32_t page = 1; going && page <= report.Pagina_Contador(); ++page)
-        going = renderer.ImprimePagina(page);
-    return going && routine.Step(20, [&] { sink->file.Close(); });
+    return Routine{kPaginor, "EXPORT_TXT"}.Result([&] {
+        FileSink sink(path);
+        TextRenderer renderer(report, model, sink, codes);
+        bool going = renderer.SendLineSpacing();
+        for (int32_t page = 1; going && page <= report.Pagina_Contador(); ++page)
+            going = renderer.ImprimePagina(page);
+        if (going) sink.file.Close();
+        return going;
+    });
 }
 
 }  // namespace

@@ -177,6 +177,10 @@ TEST_F(Mailing, AMessageThatDidNotGoIsNoSuccess) {
 
     boxes.Expect(L"", IDCANCEL);
     EXPECT_FALSE(control.Call("EmailSend", L"no hay carpeta\\mayor").Bool());
+
+    std::filesystem::create_directory("mayor.Pdf");
+    boxes.Expect(L"mayor.Pdf");
+    EXPECT_FALSE(control.Call("EmailSend", L"mayor", kOmitted, L"ana", L"", L"", false, true).Bool());
     EXPECT_FALSE(std::filesystem::exists("mail.log"));
 }
 
@@ -218,7 +222,7 @@ TEST_F(Mailing, ThePreviewsDialogSaysWhatItsCommandSends) {
     EXPECT_EQ(control.Get("Emails").Text(), L"luis@x.mx");
 
     ChooseInMenu(preview, L"Enviar Email...");
-    Pump();
+    WaitUntil("the message", [] { return std::filesystem::exists("mail.log"); });
     EXPECT_EQ(
         TakeLog(),
         L"logon Outlook\nshow Enviando por correo electrónico: LIBRO MAYOR\n"

@@ -152,6 +152,7 @@ TEST_F(Files, ThePrinterFileIsTheRawPrintJob) {
                 }});
     const auto jobs = spool.Take();
     ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_THAT(jobs[0].bytes, testing::AllOf(testing::StartsWith("\0330"), HasSubstr("P\xA2liza 60")));
 
     boxes.Expect(L"Exportación terminada en archivo");
     Command(vbExportar_Prn, L"mayor.prn");
