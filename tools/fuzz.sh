@@ -13,7 +13,7 @@ mkdir -p "$work/findings"
 declare -A processes
 for target in $targets; do
     mkdir -p "$work/corpus/$target"
-    "$work/fuzz/fuzz_$target" -max_total_time="${FUZZ_SECONDS:-300}" -timeout=30 -max_len=4096 \
+    "$work/fuzz/fuzz_$target" -max_total_time="${FUZZ_SECONDS:-300}" -timeout=30 -max_len=4096 -len_control=5 \
         -dict="$PWD/fuzz/words.dict" -artifact_prefix="$work/findings/$target-" \
         "$work/corpus/$target" "$PWD/fuzz/cases/$target" >"$work/$target.log" 2>&1 &
     processes[$target]=$!
