@@ -133,9 +133,14 @@ TEST_F(Preview, ZoomsAndRemembersHow) {
 
 TEST_F(Preview, ThePageFollowsTheHand) {
     PutSetting(L"Zoom", L"200");
+    // The display tells a new window where the pointer is, and may do so as late as in the middle of the
+    // drag.
+    POINT hand{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2};
+    MoveMouse(GetDesktopWindow(), hand);
     Open();
     const Pixels before = Capture(Canvas());
-    Drag(Canvas(), {400, 400}, {400 - 23, 400 - 130});
+    ScreenToClient(Canvas(), &hand);
+    Drag(Canvas(), hand, {hand.x - 23, hand.y - 130});
     EXPECT_EQ(std::pair(ScrollPosition(0), ScrollPosition(1)), std::pair(2, 2));
     const Pixels after = Capture(Canvas());
     int different = 0;
