@@ -7,14 +7,27 @@
 #include "platform/platform.h"
 
 namespace velmora {
+namespace {
+
+// The thread's newest living control, or null; through it a new one finds what the thread's controls share.
+// A window talks to the control that opened it instead, or it could show one report and print another.
+// A plain pointer: a DLL cannot count on the destructors of thread-local objects.
+thread_local Paginor* g_oControl = nullptr;
+
+}  // namespace
 
 Paginor::Paginor(PaginorOwner& owner)
     : m_owner(owner),
       m_document(std::make_shared<Document>(m_standing)),
-      m_thread(ThreadState::Join(*this)) {}
+      m_thread(g_oControl ? g_oControl->m_thread : std::make_shared<ThreadState>()) {
+    m_thread->controls.push_back(this);
+    g_oControl = this;
+}
 
 Paginor::~Paginor() {
-    m_thread->Leave(*this);
+    std::vector<Paginor*>& controls = m_thread->controls;
+    std::erase(controls, this);
+    if (g_oControl == this) g_oControl = controls.empty() ? nullptr : controls.back();
 }
 
 void Paginor::Inicializa(bool background, bool showMessages, bool colour) {

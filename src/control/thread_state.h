@@ -1,7 +1,6 @@
 // What the controls of one thread share. Controls on different threads share nothing.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "preview/preview_host.h"
@@ -12,21 +11,10 @@ namespace velmora {
 class Paginor;
 
 // It lives as long as the thread has a control: each of them holds it.
-class ThreadState : public std::enable_shared_from_this<ThreadState> {
-public:
-    // The calling thread's, made if it has none.
-    static std::shared_ptr<ThreadState> Join(Paginor& control);
-    void Leave(Paginor& control);
-    ~ThreadState();
-
-    // The control that the thread's windows talk to: the last one created of those that live, or null.
-    Paginor* g_oControl() const { return m_controls.empty() ? nullptr : m_controls.back(); }
-
+struct ThreadState {
+    std::vector<Paginor*> controls;  // The oldest first.
     PreviewThreadState preview;
     PrintingState printing;
-
-private:
-    std::vector<Paginor*> m_controls;
 };
 
 }  // namespace velmora

@@ -73,6 +73,18 @@ TEST_F(LifeCycle, AReportBegunInsideALineFeedIsNotTouchedByIt) {
     EXPECT_EQ(control.Pagina_Contador(), 1);
 }
 
+// A dangling g_oControl shows under AddressSanitizer, when the next control is made.
+TEST_F(LifeCycle, ControlsMayGoInAnyOrder) {
+    auto second = std::make_shared<HostedControl>();
+    auto third = std::make_shared<HostedControl>();
+    second.reset();
+    third.reset();
+    const auto fourth = std::make_shared<HostedControl>();
+    fourth->control.OnCommand(vbCommand_Unload);
+    EXPECT_EQ(fourth->unloadEvents, 1);
+    EXPECT_EQ(host->unloadEvents, 0);
+}
+
 TEST_F(LifeCycle, OnlyTheUnloadCommandRaisesTheEvent) {
     for (const int32_t command : {-1, 13, 94, 95, 96}) control.OnCommand(command);
     EXPECT_EQ(host->unloadEvents, 1);
