@@ -41,7 +41,12 @@ DrawnRenderer::DrawnRenderer(Document& report, DrawnJob& device, bool wide)
       m_bHorizontal(wide),
       m_font{ToWide(kReportFont), 0, kOpeningWeight, false} {}
 
-void DrawnRenderer::ImprimePagina(int32_t page) {
+bool DrawnRenderer::ImprimePagina(int32_t page) {
+    DrawPage(page);
+    return !m_givenUp;
+}
+
+void DrawnRenderer::DrawPage(int32_t page) {
     // The preview shares the flag and may have cleared it since this printer was given a font.
     m_font.name = ToWide(kReportFont);
     if (m_report.font.m_bFuentePropia) ResetFont();
@@ -101,10 +106,10 @@ bool DrawnRenderer::DrawPictures(std::string_view page) {
     if (!kRoutine.Step(10, [&] { pictures = m_report.PicturesOf(page); })) return false;
     for (const PlacedPicture& picture : pictures) {
         const PictureBox box = FitPicture(picture.box, *picture.image);
-        const bool drawn = kRoutine.Step(20, [&] {
+        m_givenUp = !kRoutine.Step(20, [&] {
             m_oSalida.Draw(*picture.image->oImagen, ToTwips(box.x, box.y), ToTwips(box.width, box.height));
         });
-        if (!drawn) return false;
+        if (m_givenUp) return false;
     }
     return true;
 }
@@ -189,12 +194,14 @@ void DrawnRenderer::DrawFooter(std::string_view footer) {
 }
 
 bool DrawnRenderer::Print(std::string_view text) {
-    return text.empty() || kRoutine.Step(40, [&] {
+    if (text.empty()) return true;
+    m_givenUp = !kRoutine.Step(40, [&] {
         // Some printers make bold type wider, which would push the later columns of a line out of place.
         PrinterFont plain = m_font;
         plain.weight = kNormalWeight;
         m_position.x += m_oSalida.Print(text, m_position, m_font, m_oSalida.CharacterWidth(plain));
     });
+    return !m_givenUp;
 }
 
 void DrawnRenderer::NewLine() {

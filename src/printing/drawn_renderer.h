@@ -18,10 +18,11 @@ public:
     DrawnRenderer(Document& report, DrawnJob& device, bool wide);
 
     // Draws on the sheet that the caller has started. Reports its own errors; after Cancel the page stays
-    // partly drawn.
-    void ImprimePagina(int32_t page);
+    // partly drawn. False when it was the printer that failed, so that the caller ends the run.
+    bool ImprimePagina(int32_t page);
 
 private:
+    void DrawPage(int32_t page);
     void ResetPosition();
     bool DrawHeader(std::string_view page);
     bool DrawTitle(std::string title);
@@ -51,6 +52,7 @@ private:
     int32_t m_lineHeight = 0;
     double m_sizeBeforeDoubleWidth = 0;
     std::string m_scratch;
+    bool m_givenUp = false;
 };
 
 }  // namespace velmora

@@ -163,9 +163,7 @@ bool PrintRun::PrintDrawnCopy() {
         m_report->Pagina_Pos = page;
         if (m_report->Pages().Body(page).empty()) continue;
         if (!std::exchange(started, true) && !StartJob(*job, name)) return false;
-        if (!StartPage(*job)) return false;
-        renderer.ImprimePagina(page);
-        if (!EndPage(*job)) return false;
+        if (!StartPage(*job) || !renderer.ImprimePagina(page) || !EndPage(*job)) return false;
     }
     return !started || EndJob(*job);
 }

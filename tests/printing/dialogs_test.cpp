@@ -167,6 +167,29 @@ TEST_F(CodeEditor, AddsAModelWithEachBoxInItsField) {
     EXPECT_EQ(view.Selection(Field::Model), 2);
 }
 
+TEST_F(CodeEditor, ADiskThatFillsAtAnyByteLeavesTheFileAndTheEditUnsaved) {
+    std::string file = ReadWholeFile("PRINTER.CFG");
+    FakeFieldDialog view(editor);
+    view.Type(Field::Cpi10, L"65");
+    for (size_t room = 0; room < file.size(); ++room) {
+        {
+            const FullDisk disk(room);
+            view.Press(Field::Save);
+        }
+        ASSERT_THAT(messages.Take(), ElementsAre(L"Grabar_Click 61")) << room;
+        ASSERT_EQ(ReadWholeFile("PRINTER.CFG"), file) << room;
+        ASSERT_TRUE(view.enabled.at(Field::Save));
+    }
+    EXPECT_EQ(OutputOf("echo PRINTER*"), "PRINTER.CFG\n");
+
+    std::optional<FullDisk> disk(200);
+    messages.whileOpen = [&] { disk.reset(); };
+    messages.answers = {Answer::Retry};
+    view.Press(Field::Save);
+    EXPECT_EQ(messages.Take().size(), 1u);
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), file.replace(174 + 21, 1, "A"));
+}
+
 TEST_F(CodeEditor, ARefusedOrFailedSaveChangesNothing) {
     std::string file;
     for (int i = 0; i < 29; ++i) file += ReadWholeFile("PRINTER.CFG").substr(0, 174);

@@ -20,7 +20,7 @@ struct DrawnPage : StoredPagesTest {
     // A line for each run: "x,y size[b][u][ font]:text".
     Lines Draw(DrawnRenderer& renderer, int32_t page) {
         device->StartPage();
-        renderer.ImprimePagina(page);
+        EXPECT_TRUE(renderer.ImprimePagina(page));
         Lines lines;
         for (const auto& [text, at, font] : Sheet().runs) {
             lines.push_back(std::to_string(std::lround(at.x)) + "," + PointText(at.y) + " " +
@@ -117,7 +117,7 @@ TEST_F(DrawnPage, OnlyPicturesThatAreHeldAreDrawn) {
 
 TEST_F(DrawnPage, FaultsAreReportedAndRetryDrawsNothingTwice) {
     report.settings.m_bManual = true;
-    printers.failing = {"Print"};
+    printers.failingCall = printers.calls + 2;  // The first text, after the sheet's start.
     messages.answers = {Answer::Retry};
     EXPECT_EQ(Draw("a^77b^50Arial\r\nc"), (Lines{"0,0 7.2:a", "86,0 7.2:b"}));
     EXPECT_THAT(messages.Take(), ElementsAre(L"ImprimePagina 482", L"NO SE HA IMPLEMENTEADO ESE CÓDIGO 77.",

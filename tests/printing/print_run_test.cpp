@@ -199,27 +199,50 @@ TEST_F(Printing, VerifyAndRepeat) {
     }
 }
 
-TEST_F(Printing, AFailedCallIsRepeatedOnRetryAndEndsTheRunOnCancel) {
-    Write(2);
-    for (const bool text : {false, true}) {
-        settings.values[L"Imprimir solo texto"] = text ? L"1" : L"0";
-        for (const std::string call : {"Open", "StartJob", "StartPage", "Write", "EndPage", "EndJob"}) {
-            if (call == "Write" && !text) continue;
-            SCOPED_TRACE(call);
-            const int closings = host->unloadEvents;
-            printers.failing = {call};
-            PrintWithDialog({{Field::Copies, L"2"}});
-            EXPECT_LE(printers.jobs.size(), 1u);
-            EXPECT_EQ(TakeJobs().find(';'), std::string::npos);
-            EXPECT_FALSE(printWindows.progress.back().open);
-            EXPECT_EQ(host->unloadEvents, closings);
+TEST_F(Printing, AnyCallThatFailsIsRepeatedOnRetryAndEndsTheRunOnCancel) {
+    control.Reporte_Nombre("Diario");
+    control.PiePagina("pie");
+    control.ConfigurarPagina(kUnchanged, kUnchanged, kUnchanged, kUnchanged, 5);
+    report().images.Add(*MakeImage(std::make_shared<FakePicture>(50, 50), L"", false));
+    for (int line = 0; line < 5; ++line) ControlTest::Line("^901,1,1,2,2^91" + std::to_string(line));
 
-            printers.failing = {call};
-            messages.answers = {Answer::Retry};
-            PrintWithDialog({});
-            EXPECT_EQ(TakeJobs(), text ? "A12;" : "12;");
-            EXPECT_EQ(messages.Take(), std::vector<std::wstring>(
-                                           2, call == "Write" ? L"Prn_txt 482" : L"Preview_Imprimir 482"));
+    // All that reaches the printer when the call of that number fails.
+    const auto print = [&](int failingCall, Answer answer) {
+        printers.calls = 0;
+        printers.failingCall = failingCall;
+        messages.answers = {answer};
+        PrintWithDialog({{Field::Copies, L"2"}});
+        EXPECT_EQ(printers.openHandles, 0);
+        EXPECT_FALSE(printWindows.progress.back().open);
+        std::string printed;
+        for (const auto& job : std::exchange(printers.jobs, {})) {
+            printed += job.bytes;
+            for (const auto& sheet : job.sheets) {
+                printed += "|" + std::to_string(sheet.pictures.size());
+                for (const auto& run : sheet.runs) printed += std::to_string(run.at.x) + run.text;
+            }
+            printed += job.ended ? ";" : "?";
+        }
+        return printed;
+    };
+    const auto logged = ElementsAre(
+        ::testing::AnyOf(L"Preview_Imprimir 482", L"ImprimePagina 482", L"Prn_txt 482", L"Prn_write 482"));
+
+    for (const wchar_t* textMode : {L"0", L"1"}) {
+        settings.values[L"Imprimir solo texto"] = textMode;
+        const std::string whole = print(0, Answer::Cancel);
+        ASSERT_THAT(whole, HasSubstr("pie"));
+        for (int call = 1, calls = printers.calls; call <= calls; ++call) {
+            SCOPED_TRACE(call);
+            // Closing the preview is how a run tells of its success.
+            const int closings = host->unloadEvents;
+            print(call, Answer::Cancel);
+            EXPECT_THAT(messages.Take(), logged);
+            EXPECT_EQ(std::pair(printers.calls, host->unloadEvents), std::pair(call, closings));
+
+            EXPECT_EQ(print(call, Answer::Retry), whole);
+            EXPECT_THAT(messages.Take(), logged);
+            EXPECT_EQ(host->unloadEvents, closings + 1);
         }
     }
 }

@@ -52,6 +52,20 @@ TEST_F(PrinterFile, DecliningLeavesAnEmptyFileAndIsAskedAgain) {
     EXPECT_THAT(messages.Take(), ElementsAre(kQuestion, kQuestion, kQuestion));
 }
 
+TEST_F(PrinterFile, ADefaultFileThatDoesNotFitIsNotLeftInPart) {
+    WriteWholeFile("PRINTER.CFG", "resto");
+    for (size_t room = 0; room < 2 * 174; ++room) {
+        messages.answers = {Answer::Yes};
+        {
+            const FullDisk disk(room);
+            table.GetPrinters();
+        }
+        ASSERT_THAT(messages.Take(), ElementsAre(kQuestion, L"Genera_Printer_File 61")) << room;
+        ASSERT_EQ(ReadWholeFile("PRINTER.CFG"), "resto") << room;
+        ASSERT_EQ(table.g_byNumImpresorasTexto, 0);
+    }
+}
+
 TEST_F(PrinterFile, TheLengthIsRoundedToWholeRecordsUpToThirty) {
     const std::pair<size_t, int> cases[] = {{100, 1}, {261, 2}, {435, 2}, {448, 3}, {174 * 300, 30}};
     for (const auto& [length, models] : cases) EXPECT_EQ(Load(std::string(length, '\xFF')), models) << length;

@@ -12,28 +12,28 @@ class FakeJob : public Interface {
 public:
     FakeJob(FakePrinters& printers, const std::wstring& printer, DeviceSettings settings = {})
         : m_printers(printers), m_printer(printer), m_settings(settings) {
-        Attempt("Open");
+        Attempt();
         ++m_printers.openHandles;
     }
     ~FakeJob() override { --m_printers.openHandles; }
 
     void StartJob(const std::wstring& name) override {
-        Attempt("StartJob");
+        Attempt();
         m_job = &m_printers.jobs.emplace_back(FakePrinters::Job{m_printer, name, m_settings, {}, {}});
     }
     void StartPage() override {
-        Attempt("StartPage");
+        Attempt();
         m_job->sheets.emplace_back();
     }
-    void EndPage() override { Attempt("EndPage"); }
+    void EndPage() override { Attempt(); }
     void EndJob() override {
-        Attempt("EndJob");
+        Attempt();
         m_job->ended = true;
     }
 
 protected:
-    void Attempt(const char* call) {
-        if (m_printers.failing.extract(call)) throw Error(ErrorCode::Printer);
+    void Attempt() {
+        if (++m_printers.calls == m_printers.failingCall) throw Error(ErrorCode::Printer);
     }
 
     FakePrinters::Job* m_job = nullptr;
@@ -48,7 +48,7 @@ struct FakeRawJob : FakeJob<RawJob> {
     using FakeJob::FakeJob;
 
     size_t Write(std::string_view bytes) override {
-        Attempt("Write");
+        Attempt();
         m_job->bytes += bytes;
         return bytes.size();
     }
@@ -68,12 +68,13 @@ struct FakeDrawnJob : FakeJob<DrawnJob> {
 
     double Print(std::string_view text, PaperPoint at, const PrinterFont& font,
                  std::optional<double> cell) override {
-        Attempt("Print");
+        Attempt();
         m_job->sheets.back().runs.push_back({std::string(text), at, font});
         return static_cast<double>(text.size()) * cell.value_or(Natural(font));
     }
 
     void Draw(const Picture&, PaperPoint at, PaperPoint size) override {
+        Attempt();
         m_job->sheets.back().pictures.push_back(
             {std::lround(at.x), std::lround(at.y), std::lround(size.x), std::lround(size.y)});
     }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <deque>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -39,8 +38,9 @@ struct FakePrinters : Printers {
 
     std::vector<InstalledPrinter> installed = {{L"Matriz", L"LPT1:"}, {L"Laser", L"USB001"}};
     std::wstring defaultName = L"Laser";
-    // Each fails once: "Open", "StartJob", "StartPage", "Write", "Print", "EndPage" or "EndJob".
-    std::multiset<std::string> failing;
+    // Counts the calls that open, start, write, draw or end; the one with that number fails.
+    int calls = 0;
+    int failingCall = 0;
     std::deque<Job> jobs;
     int openHandles = 0;
 };
