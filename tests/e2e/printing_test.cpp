@@ -1,5 +1,6 @@
 // Printing through the control: the jobs that reach the print server, and the three windows.
 #include <regex>
+#include <sstream>
 
 #include "common/error.h"
 #include "e2e/support/e2e_test.h"
@@ -97,6 +98,31 @@ TEST_F(Printing, PaperAndOrientationReachTheJob) {
         EXPECT_THAT(TextOfJob(jobs[0]), HasSubstr("Saldo"));
         EXPECT_THAT(Matches(jobs[0].bytes, R"(\*PageSize (\w+))"), ElementsAre(size));
         EXPECT_THAT(Matches(jobs[0].bytes, R"(%%Orientation: (\w+))"), ElementsAre(turn));
+    }
+}
+
+TEST_F(Printing, APictureIsFittedIntoItsBoxEitherWayUp) {
+    // At 50 dots to the centimetre, where the sandbox's driver begins its printable area.
+    const struct {
+        int orientation;
+        std::string turn;
+        double left, top;
+    } cases[] = {{vbPapelVertical, "0", 31.75, 63.5}, {vbPapelHorizontal, "90", 63.5, 31.75}};
+    for (const auto& [orientation, turn, left, top] : cases) {
+        Begin();
+        control.Call("ConfigurarPagina", -1, -1, vbPapelOficio, orientation);
+        control.Call("ConfigurarDirectoImpresora", false, kDefaultPrinter, L"");
+        control.Call("InsertaImagenArchivo", MakePicture("photo.gif"), 12, 5, 4, 4);
+        WritePages({L"Saldo"});
+        std::istringstream blueHalf(
+            OutputOf("gs -q -sDEVICE=png16m -r127 -sPAPERSIZE=legal -o sheet.png " + spool.Take().at(0).file +
+                     " && convert sheet.png -rotate " + turn +
+                     " +repage -fill white +opaque blue -trim -format '%X %Y %w %h' info:"));
+        for (const double expected : {left + 600, top + 300, 100.0, 100.0}) {
+            int dots = 0;
+            blueHalf >> dots;
+            EXPECT_NEAR(dots, expected, 2) << blueHalf.str();
+        }
     }
 }
 
@@ -228,6 +254,9 @@ TEST_F(Printing, CancelInTheProgressWindowPrintsThePagesDrawnSoFar) {
     boxes.Expect(L"CÓDIGO 77", IDOK, [] {
         const HWND progress = WaitForWindow(L"Generando Impresión");
         EXPECT_NO_THROW(Child(progress, L"Imprimiendo página 2"));
+        // Out from under the message.
+        SetWindowPos(progress, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Screenshot("progress.png");
         const HWND button = Child(progress, L"Cancelar");
         SendMessageW(progress, WM_COMMAND, GetDlgCtrlID(button), reinterpret_cast<LPARAM>(button));
     });
