@@ -59,7 +59,9 @@ public:
 
     // False, and nothing changes, when there is no such font.
     virtual bool SetFontName(std::string_view name) = 0;
+    // A size above kLargestPoints is an error.
     virtual void SetFontSize(float points) = 0;
+    static constexpr float kLargestPoints = 2160;
     // In a fixed-pitch font no style changes the width of a text.
     virtual void SetFontStyle(TextStyle style) = 0;
     virtual void SetInk(Colour colour) = 0;

@@ -54,6 +54,11 @@ bool FakeSurface::SetFontName(std::string_view name) {
     return true;
 }
 
+void FakeSurface::SetFontSize(float points) {
+    if (points > kLargestPoints) throw Error(ErrorCode::InvalidPropertyValue);
+    pen.points = points;
+}
+
 PixelSize FakeSurface::Measure(std::string_view text) {
     const double em = std::round(pen.points * 96 / 72);
     return {static_cast<int32_t>(std::lround(em * 0.6) * std::ssize(text)),

@@ -29,7 +29,7 @@ struct FakeSurface : PreviewSurface {
     PixelSize Size() const override { return size; }
     void Resize(PixelSize wanted) override { size = wanted; }
     bool SetFontName(std::string_view name) override;
-    void SetFontSize(float points) override { pen.points = points; }
+    void SetFontSize(float points) override;
     void SetFontStyle(TextStyle style) override { pen.style = style; }
     void SetInk(Colour colour) override { pen.ink = colour; }
     PixelSize Measure(std::string_view text) override;

@@ -13,7 +13,6 @@ namespace velmora {
 namespace {
 
 constexpr double kPointsPerInch = 72;
-constexpr float kLargestPoints = 2160;
 constexpr size_t kMostFontsKept = 32;
 
 bool IsInstalled(HDC dc, const std::wstring& name) {
