@@ -20,7 +20,8 @@ public:
 
     void Cell(std::string_view text) override {
         text = Trim(text);
-        if (text.starts_with('"') || text.find(',') != std::string_view::npos) {
+        // A reader would take a bare comma or line break in a field for the end of the field or the row.
+        if (text.starts_with('"') || text.find_first_of(",\r\n") != std::string_view::npos) {
             m_file.Write('"' + ReplaceAll(text, "\"", "\"\"") + '"');
         } else {
             m_file.Write(text);

@@ -135,6 +135,26 @@ TOTAL PAGINA 2|5,001.25|
 )");
 }
 
+TEST_F(Files, AMemoWithLineBreaksStaysInItsCsvRow) {
+    control.Call("ConfigurarEmpresa", L"Empresa", L"");
+    control.Call("Inicializa", false, false);
+    control.Call("ConfigurarDirectoArchivo");
+    control.Call("ConfigurarImpresion", /*manual*/ true);
+    control.Call("Prn", L"Pedido 7");
+    control.Call("Tabs", 10);
+    control.Call("Prn", L"Entregar\nen bodega\r2 \"norte\"");
+    control.Call("Tabs", 40);
+    control.Call("Prn", L"fin", 0, 0, vbNone, false);
+    control.Call("LF");
+    control.Call("EndDoc");
+    boxes.Expect(L"terminada.");
+    Command(vbExportar_CSV, L"mayor.csv");
+    EXPECT_EQ(ReadWholeFile("mayor.csv"), "Pedido 7,\"Entregar\nen bodega\r2 \"\"norte\"\"\",fin,\r\n");
+    EXPECT_EQ(OutputOf(R"py(python3 -c "import csv
+print(list(csv.reader(open('mayor.csv', newline=''))))")py"),
+              "[['Pedido 7', 'Entregar\\nen bodega\\r2 \"norte\"', 'fin', '']]\n");
+}
+
 TEST_F(Files, AWorksheetThatIsOpenElsewhereIsReportedAndKept) {
     WriteLedger(control);
     WriteWholeFile("mayor.xls", "the earlier one");

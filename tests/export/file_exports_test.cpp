@@ -90,6 +90,8 @@ TEST_F(FileExports, ReportLinesAreCutAtSeparators) {
         {"a\r\nb\xA4", "a,\nb\xA4,\n", "<a\n<b¤\n"},
         {"A|B   C!D", "A|B   C!D,\n", "<A|B   C!D\n"},
         {"\"A\" b^953\" x^953\", y", "\"\"\"A\"\" b\",3\" x,\"3\"\", y\",\n", "<\"A\" b|<3\" x|<3\", y\n"},
+        {"uno\rdos^95tres\n\"4\"^95\n\r^95x", "\"uno\rdos\",\"tres\n\"\"4\"\"\",\"\n\r\",x,\n",
+         "<uno\rdos|<tres\n\"4\"|<\n\r|<x\n"},
         {std::string(300, 'x'), std::string(300, 'x') + ",\n", "<" + std::string(255, 'x') + "\n"},
     };
     for (const auto& [line, csv, sheet] : cases) {
