@@ -101,6 +101,34 @@ TEST_F(Printing, PaperAndOrientationReachTheJob) {
     }
 }
 
+TEST_F(Printing, TheFooterEndsSixRowsBelowTheBodyLinesOnLetter) {
+    // The sandbox's driver prints from half an inch below the top of the sheet to half an inch above its
+    // foot.
+    constexpr double kPrintableTop = 36, kPrintableFoot = 756;
+    // TextOfJob sets the letter sheet at the foot of a legal page.
+    constexpr double kAboveTheSheet = 1008 - 792;
+    const struct {
+        int linesPerInch, bodyLines, lines;  // lines: those of the table, or the body lines given
+    } cases[] = {{6, -1, 56}, {8, -1, 78}, {6, 54, 54}, {8, 74, 74}, {10, 94, 94}};
+    for (const auto& [linesPerInch, bodyLines, lines] : cases) {
+        WriteLedger(control, {.pages = 1, .logo = "", .configure = [&] {
+                                  control.Call("ConfigurarPagina", -1, linesPerInch, vbPapelCarta,
+                                               vbPapelVertical, bodyLines);
+                                  control.Call("ConfigurarDirectoImpresora", false, kDefaultPrinter, L"");
+                              }});
+        const auto tops =
+            Matches(TextOfJob(spool.Take().at(0), "-bbox"), R"re(yMin="([\d.]+)"[^>]*>Cifras<)re");
+        ASSERT_EQ(tops.size(), 1u) << linesPerInch;
+        const double row = 72.0 / linesPerInch;
+        const double top = kPrintableTop + (lines + 5) * row;
+        EXPECT_NEAR(std::stod(tops[0]) - kAboveTheSheet, top, 1.5) << linesPerInch;
+        // In whole points, so that 94 lines at 10 lpi end on the printable area's foot and not beyond.
+        EXPECT_EQ((lines + 6) * 72 <= static_cast<int>(kPrintableFoot - kPrintableTop) * linesPerInch,
+                  bodyLines > 0)
+            << linesPerInch;
+    }
+}
+
 TEST_F(Printing, APictureIsFittedIntoItsBoxEitherWayUp) {
     // At 50 dots to the centimetre, where the sandbox's driver begins its printable area.
     const struct {
