@@ -81,7 +81,9 @@ void Unwrap(File& file, File packed) {
     packed.Close();
 }
 
-// A gzip stream ends with the size of its content. Negative when it cannot be ours.
+// A gzip member ends with the size of its content. Gunzip refuses a file in which anything follows the
+// member, so these last four bytes are that field, which the expansion is then held to. Negative when it
+// cannot be ours.
 int64_t AnnouncedSize(File packed) {
     if (packed.Size() < kGzipSizeField) return -1;
     packed.Seek(packed.Size() - kGzipSizeField);

@@ -4,6 +4,7 @@
 
 #include "common/code_page.h"
 #include "common/file.h"
+#include "common/little_endian.h"
 #include "e2e/support/e2e_test.h"
 #include "e2e/support/office.h"
 
@@ -11,6 +12,7 @@ namespace velmora::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 constexpr const char* kPrintCsv = R"py(python3 -X utf8 -c "import csv
 for row in csv.reader(open('mayor.csv', encoding='cp1252')): print('|'.join(row))")py";
@@ -28,10 +30,20 @@ protected:
     }
 };
 
-// What the gzip program finds in a saved report once its first bytes are back in front.
+// The compressed stream of a saved report, with its first bytes back in front. It is longer than the header.
+std::string PackedIn(const std::string& bytes) {
+    return bytes.substr(bytes.size() - 100) + bytes.substr(100, bytes.size() - 200);
+}
+
+// A saved report of that stream, with the header of another.
+std::string Wrapped(const std::string& bytes, const std::string& packed) {
+    return bytes.substr(0, 95) + LittleEndian(static_cast<int32_t>(packed.size())) + "z" +
+           packed.substr(100) + packed.substr(0, 100);
+}
+
+// What the gzip program finds in a saved report.
 std::string Unwrapped(const std::string& file) {
-    const std::string bytes = ReadWholeFile(file);
-    WriteWholeFile("stream.gz", bytes.substr(bytes.size() - 100) + bytes.substr(100, bytes.size() - 200));
+    WriteWholeFile("stream.gz", PackedIn(ReadWholeFile(file)));
     OutputOf("gzip -t stream.gz && gzip -df stream.gz");
     return ReadWholeFile("stream");
 }
@@ -96,6 +108,28 @@ TEST_F(Files, ASavedReportIsReplacedWholeOrNotAtAll) {
     EXPECT_TRUE(control.Call("ArchivoLeer", &name).Bool());
     EXPECT_EQ(control.Call("Pagina_Contador").Int(), 2);
     EXPECT_EQ(NamesIn(fs::temp_directory_path()), temporaryFiles);
+}
+
+// Whatever follows the compressed stream makes the file damaged, even when its last four bytes announce a
+// size within reach, as each of these does.
+TEST_F(Files, BytesAfterTheCompressedStreamAreDamageAndTheReportHeldStays) {
+    WriteLedger(control);
+    ASSERT_TRUE(control.Call("ArchivoGrabar", L"mayor").Bool());
+    const std::string good = ReadWholeFile("mayor.vmr");
+    const std::string packed = PackedIn(good);
+
+    for (const std::string& after : {"GARBAGE\0\0\x01\0"s, packed, "\x01"s}) {
+        WriteWholeFile(L"dañado.vmr", Wrapped(good, packed + after));
+        boxes.Expect(L"Este archivo no pertenece a reportes Vel-Mora.");
+        EXPECT_FALSE(control.Call("ArchivoLeer", L"dañado").Bool());
+        EXPECT_EQ(control.Call("Pagina_Contador").Int(), 3);
+    }
+    ASSERT_TRUE(control.Call("ArchivoGrabar", L"después").Bool());
+    EXPECT_EQ(ReadWholeFile(L"después.vmr"), good);
+
+    WriteLedger(control, {.pages = 1});
+    EXPECT_TRUE(control.Call("ArchivoLeer", L"mayor").Bool());
+    EXPECT_EQ(control.Call("Pagina_Contador").Int(), 3);
 }
 
 TEST_F(Files, TheWorksheetAndCsvHoldTheSameCellsInAnyLocale) {

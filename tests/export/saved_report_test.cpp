@@ -202,6 +202,10 @@ TEST_F(SavedReports, ARefusedFileLeavesTheReportHeld) {
         {"checksum", Wrapped(changed(packed, packed.size() - 8, "CRC!"))},
         {"cut stream", Wrapped(packed.substr(0, 30) + packed.substr(packed.size() - 4))},
         {"announces 2 GB", Wrapped(changed(packed, packed.size() - 4, "\xFF\xFF\xFF\x7F"))},
+        // Each ends in four bytes that announce a size within reach.
+        {"bytes after the stream", Wrapped(packed + "GARBAGE\0\0\x01\0"s)},
+        {"a second member", Wrapped(packed + packed)},
+        {"a stray byte", Wrapped(packed + "\x01")},
         {"magic number", file(changed(stream, 0, "X"))},
         {"negative header length", file(changed(stream, 4, "\xFF\xFF\xFF\xFF"))},
         {"header of 3001", file(Stream(Header("1", longest + "A"), page))},
@@ -217,6 +221,7 @@ TEST_F(SavedReports, ARefusedFileLeavesTheReportHeld) {
     };
     Compose({"held"});
     const auto held = control.Report();
+    const std::string heldPage(report().Pages().Body(1));
     EXPECT_FALSE(Open(L"r"));
     EXPECT_THAT(messages.Take(), ElementsAre(L"r.vmr\r\nError #1 en la longitud del archivo 0", kNotOurs));
     for (const auto& [what, bytes, boxes] : cases) {
@@ -225,6 +230,7 @@ TEST_F(SavedReports, ARefusedFileLeavesTheReportHeld) {
         EXPECT_FALSE(Open(L"r"));
         EXPECT_EQ(messages.Take(), boxes);
         EXPECT_EQ(control.Report(), held);
+        EXPECT_EQ(report().Pages().Body(1), heldPage);
         EXPECT_THAT(Files(), ElementsAre("r.vmr"));
     }
 
