@@ -5,8 +5,10 @@
 #include "common/code_page.h"
 #include "common/file.h"
 #include "common/little_endian.h"
+#include "document/page_store.h"
 #include "e2e/support/e2e_test.h"
 #include "e2e/support/office.h"
+#include "velmora_printer.h"
 
 namespace velmora::e2e {
 namespace {
@@ -130,6 +132,35 @@ TEST_F(Files, BytesAfterTheCompressedStreamAreDamageAndTheReportHeldStays) {
     WriteLedger(control, {.pages = 1});
     EXPECT_TRUE(control.Call("ArchivoLeer", L"mayor").Bool());
     EXPECT_EQ(control.Call("Pagina_Contador").Int(), 3);
+}
+
+// Prn and FF through the virtual table, and no LF, which would let the message queue run on every page: so
+// the store fills in a second or two.
+TEST_F(Files, AReportThatFilledThePageStoreIsSavedWithEveryStoredPage) {
+    control.Call("ConfigurarEmpresa", L"EMPRESA", L"");
+    control.Call("Inicializa", false, false);
+    control.Call("ConfigurarDirectoArchivo");
+    ComPtr<_Paginor> paginor;
+    control.Dispatch()->QueryInterface(IID__Paginor, reinterpret_cast<void**>(paginor.Put()));
+    for (int page = 1; page <= kMaxPages; ++page) {
+        const Value text = L"página " + std::to_wstring(page);
+        paginor->Prn(text.bstrVal, nullptr, nullptr, nullptr, nullptr);
+        paginor->FF(nullptr);
+    }
+    ASSERT_TRUE(control.Get("Cancelar").Bool());
+    ASSERT_EQ(control.Call("Pagina_Contador").Int(), kMaxPages + 1);
+
+    ASSERT_TRUE(control.Call("ArchivoGrabar", L"lleno").Bool());
+    const std::string stream = Unwrapped("lleno.vmr");
+    EXPECT_THAT(stream, HasSubstr("|99999|"));
+    const size_t last = stream.rfind("p\xE1gina ");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(stream.substr(last, 15), "p\xE1gina 99999^95");
+
+    ASSERT_TRUE(control.Call("ArchivoLeer", L"lleno").Bool());
+    EXPECT_EQ(control.Call("Pagina_Contador").Int(), kMaxPages);
+    ASSERT_TRUE(control.Call("ArchivoGrabar", L"copia").Bool());
+    EXPECT_EQ(PagesOf(Unwrapped("copia.vmr")), PagesOf(stream));
 }
 
 TEST_F(Files, TheWorksheetAndCsvHoldTheSameCellsInAnyLocale) {

@@ -148,6 +148,24 @@ TEST_F(SavedReports, AReportStillOpenGetsAnEmptyLastPageAndNoFooters) {
     EXPECT_EQ(report().Pages().Body(2), "");
 }
 
+TEST_F(SavedReports, AReportThatFilledTheStoreKeepsEveryStoredPage) {
+    control.ConfigurarImpresion(true);
+    for (int page = 1; page <= kMaxPages + 1; ++page) {
+        Line("p\xE1gina " + std::to_string(page));
+        control.FF();
+    }
+    ASSERT_TRUE(control.Cancelar());
+    ASSERT_EQ(control.Pagina_Contador(), kMaxPages + 1);
+    const std::string last(report().Pages().Body(kMaxPages));
+    ASSERT_THAT(last, HasSubstr("p\xE1gina 99999"));
+
+    ASSERT_TRUE(Save(L"r"));
+    ASSERT_TRUE(Open(L"r"));
+    EXPECT_EQ(control.Pagina_Contador(), kMaxPages);
+    EXPECT_EQ(report().Pages().Count(), kMaxPages);
+    EXPECT_EQ(report().Pages().Body(kMaxPages), last);
+}
+
 TEST_F(SavedReports, OnlyTheExtensionOfTheFilesOwnNameIsCut) {
     const std::pair<std::wstring, std::wstring> cases[] = {
         {L"ventas", L"ventas.vmr"},
