@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using testing::EndsWith;
 
 constexpr const char* kPrintCsv = R"py(python3 -X utf8 -c "import csv
 for row in csv.reader(open('mayor.csv', encoding='cp1252')): print('|'.join(row))")py";
@@ -99,7 +100,7 @@ TEST_F(Files, ASavedReportIsReplacedWholeOrNotAtAll) {
     EXPECT_FALSE(control.Call("ArchivoGrabar", file.wstring()).Bool());
     EXPECT_EQ(ReadWholeFile(file), earlier);
 
-    boxes.Expect(L"Permiso denegado", IDRETRY, [&] { otherProgram.reset(); });
+    boxes.Expect(L"Permiso denegado: " + file.wstring(), IDRETRY, [&] { otherProgram.reset(); });
     Value name = (folder / L"ventas.2").wstring();
     EXPECT_TRUE(control.Call("ArchivoGrabar", &name).Bool());
     EXPECT_EQ(name.Text(), file.wstring());
@@ -132,6 +133,15 @@ TEST_F(Files, BytesAfterTheCompressedStreamAreDamageAndTheReportHeldStays) {
     WriteLedger(control, {.pages = 1});
     EXPECT_TRUE(control.Call("ArchivoLeer", L"mayor").Bool());
     EXPECT_EQ(control.Call("Pagina_Contador").Int(), 3);
+}
+
+TEST_F(Files, AFailedSaveNamesTheFileAskedFor) {
+    WriteLedger(control);
+    const std::wstring folder = FullPath(L"falta");
+    boxes.Expect(L"ArchivoGrabar.10\r\nNo se ha encontrado la ruta de acceso: " + folder + L"\\mayor.vmr",
+                 IDCANCEL);
+    EXPECT_FALSE(control.Call("ArchivoGrabar", folder + L"\\mayor").Bool());
+    EXPECT_THAT(boxes.Seen().back().text, EndsWith(L"\\mayor.vmr"));
 }
 
 // Prn and FF through the virtual table, and no LF, which would let the message queue run on every page: so

@@ -11,6 +11,7 @@ namespace velmora {
 namespace {
 
 using namespace std::string_literals;
+using ::testing::EndsWith;
 namespace fs = std::filesystem;
 
 const std::wstring kNotOurs = L"Este archivo no pertenece a reportes Vel-Mora.";
@@ -285,6 +286,7 @@ TEST_F(SavedReports, AFullDiskHarmsNothingAndRetrySucceeds) {
         const bool saved = Save(L"r");
         disk.reset();
         ASSERT_FALSE(saved) << room;
+        ASSERT_THAT(messages.boxes.back().text, EndsWith(L"Disco lleno: r.vmr"));
         ASSERT_THAT(messages.Take(), ElementsAre(L"ArchivoGrabar 61"));
         ASSERT_EQ(ReadWholeFile("r.vmr"), "the earlier one");
         ASSERT_THAT(Files(), ElementsAre("r.vmr"));
@@ -299,6 +301,23 @@ TEST_F(SavedReports, AFullDiskHarmsNothingAndRetrySucceeds) {
     EXPECT_TRUE(Open(L"r"));
     EXPECT_THAT(messages.Take(), ElementsAre(L"ArchivoGrabar 61", L"ArchivoLeer 61"));
     EXPECT_THAT(Files(), ElementsAre("r.vmr"));
+}
+
+// Making the working files fails in a missing folder, and renaming the last of them fails onto a folder;
+// writing them fails on the full disk above.
+TEST_F(SavedReports, AFailedSaveNamesTheFileAskedFor) {
+    Compose({"uno"});
+    fs::create_directory("r.vmr");
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"falta/r", L"No se ha encontrado la ruta de acceso: falta/r.vmr"},
+        {L"r", L"Error de acceso a la ruta o al archivo: r.vmr"},
+    };
+    for (auto [name, description] : cases) {
+        EXPECT_FALSE(Save(name));
+        EXPECT_EQ(messages.boxes.back().text, L"Módulo PAGINOR.ArchivoGrabar.10\r\n" + description);
+        messages.Take();
+    }
+    EXPECT_THAT(Files(), IsEmpty());
 }
 
 TEST_F(SavedReports, AReportBegunDuringAWarningIsLeftAlone) {
