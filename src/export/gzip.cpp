@@ -76,7 +76,7 @@ int32_t Gunzip(const std::wstring& path, int64_t limit) try {
         pump.Fill();
         status = pump.Turn(inflate, Z_NO_FLUSH);
     }
-    if (status != Z_STREAM_END || pump.written > limit) return kBadGzipStream;
+    if (status != Z_STREAM_END || pump.written > limit || pump.Fill()) return kBadGzipStream;
     pump.target.Close();
     return 0;
 } catch (...) {

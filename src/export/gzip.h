@@ -15,8 +15,9 @@ inline constexpr int32_t kBadGzipStream = -1;
 // Writes the compressed copy under the same name with ".gz" appended.
 int32_t Gzip(const std::wstring& path);
 
-// Writes the expanded copy under the same name without its ".gz". A stream that holds more than `limit` bytes
-// is a bad one, and is expanded no further.
+// Writes the expanded copy under the same name without its ".gz". The file is one gzip member, which ends
+// where the file does: anything after it, a second member too, makes the stream a bad one, and so does
+// holding more than `limit` bytes, beyond which it is expanded no further.
 int32_t Gunzip(const std::wstring& path, int64_t limit);
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "export/report_stream.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/error.h"
@@ -41,6 +42,12 @@ void cfgAgrega(std::string& header, int32_t number) {
     cfgAgrega(header, std::to_string(number));
 }
 
+// A report that filled the store is still open, and counts the page after the store's last slot as the one
+// being written. That page can never hold anything, so it is not saved.
+int32_t SavedPageCount(const Document& report) {
+    return std::min(report.Pagina_Contador(), kMaxPages);
+}
+
 std::string HeaderText(const Document& report) {
     const ReportSettings& settings = report.settings;
     std::string header;
@@ -50,7 +57,7 @@ std::string HeaderText(const Document& report) {
     cfgAgrega(header, settings.m_lTipoPapel);
     cfgAgrega(header, settings.m_lOrientacion);
     cfgAgrega(header, settings.m_iRenglones);
-    cfgAgrega(header, report.Pagina_Contador());
+    cfgAgrega(header, SavedPageCount(report));
     cfgAgrega(header, settings.m_bImprimirFecha);
     cfgAgrega(header, settings.m_sReferencia);
     cfgAgrega(header, settings.m_sReporteNombre);
@@ -122,13 +129,12 @@ bool EveryPageHasTheSheetMark(const PageStore& pages) {
 
 void WriteReportStream(const Document& report, File file) {
     const std::string header = HeaderText(report);
-    if (header.size() > kLongestHeader || report.Pagina_Contador() > kMaxPages)
-        throw Error(ErrorCode::Overflow);
+    if (header.size() > kLongestHeader) throw Error(ErrorCode::Overflow);
 
     BufferedFile output(std::move(file));
     WriteRecord(output, kMagicNumber, header);
     output.Write(std::string(kReservedBytes, '\0'));
-    for (int32_t page = 1; page <= report.Pagina_Contador(); ++page) {
+    for (int32_t page = 1; page <= SavedPageCount(report); ++page) {
         WriteRecord(output, 0, report.Pages().Body(page));
     }
     output.Close();

@@ -46,15 +46,18 @@ void Wrap(File file) {
     file.Close();
 }
 
-// False when the compressed working file has vanished.
-bool WriteSavedReport(const Document& report, const std::wstring& path) {
+// False when the compressed working file has vanished. The working files are no names that the user knows,
+// so whatever fails names the file that was asked for.
+bool WriteSavedReport(const Document& report, const std::wstring& path) try {
     WorkingPair files(path.substr(0, OwnNameStart(path)));
     WriteReportStream(report, File(files.plain.Path(), File::Mode::Create));
-    if (const int32_t error = Gzip(files.plain.Path())) throw Error(static_cast<ErrorCode>(error), path);
+    if (const int32_t error = Gzip(files.plain.Path())) throw Error(static_cast<ErrorCode>(error));
     if (!FileExists(files.packed.Path())) return false;
     Wrap(File(files.packed.Path(), File::Mode::Update));
     files.packed.MoveTo(path);
     return true;
+} catch (...) {
+    throw Error(static_cast<ErrorCode>(Error::Current().number), path);
 }
 
 std::optional<Refusal> CheckWrapping(File& file) {
@@ -81,7 +84,9 @@ void Unwrap(File& file, File packed) {
     packed.Close();
 }
 
-// A gzip stream ends with the size of its content. Negative when it cannot be ours.
+// A gzip member ends with the size of its content. Gunzip refuses a file in which anything follows the
+// member, so these last four bytes are that field, which the expansion is then held to. Negative when it
+// cannot be ours.
 int64_t AnnouncedSize(File packed) {
     if (packed.Size() < kGzipSizeField) return -1;
     packed.Seek(packed.Size() - kGzipSizeField);

@@ -4,13 +4,18 @@
 
 #include "common/code_page.h"
 #include "common/file.h"
+#include "common/little_endian.h"
+#include "document/page_store.h"
 #include "e2e/support/e2e_test.h"
 #include "e2e/support/office.h"
+#include "velmora_printer.h"
 
 namespace velmora::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::EndsWith;
 
 constexpr const char* kPrintCsv = R"py(python3 -X utf8 -c "import csv
 for row in csv.reader(open('mayor.csv', encoding='cp1252')): print('|'.join(row))")py";
@@ -28,10 +33,20 @@ protected:
     }
 };
 
-// What the gzip program finds in a saved report once its first bytes are back in front.
+// The compressed stream of a saved report, with its first bytes back in front. It is longer than the header.
+std::string PackedIn(const std::string& bytes) {
+    return bytes.substr(bytes.size() - 100) + bytes.substr(100, bytes.size() - 200);
+}
+
+// A saved report of that stream, with the header of another.
+std::string Wrapped(const std::string& bytes, const std::string& packed) {
+    return bytes.substr(0, 95) + LittleEndian(static_cast<int32_t>(packed.size())) + "z" +
+           packed.substr(100) + packed.substr(0, 100);
+}
+
+// What the gzip program finds in a saved report.
 std::string Unwrapped(const std::string& file) {
-    const std::string bytes = ReadWholeFile(file);
-    WriteWholeFile("stream.gz", bytes.substr(bytes.size() - 100) + bytes.substr(100, bytes.size() - 200));
+    WriteWholeFile("stream.gz", PackedIn(ReadWholeFile(file)));
     OutputOf("gzip -t stream.gz && gzip -df stream.gz");
     return ReadWholeFile("stream");
 }
@@ -85,7 +100,7 @@ TEST_F(Files, ASavedReportIsReplacedWholeOrNotAtAll) {
     EXPECT_FALSE(control.Call("ArchivoGrabar", file.wstring()).Bool());
     EXPECT_EQ(ReadWholeFile(file), earlier);
 
-    boxes.Expect(L"Permiso denegado", IDRETRY, [&] { otherProgram.reset(); });
+    boxes.Expect(L"Permiso denegado: " + file.wstring(), IDRETRY, [&] { otherProgram.reset(); });
     Value name = (folder / L"ventas.2").wstring();
     EXPECT_TRUE(control.Call("ArchivoGrabar", &name).Bool());
     EXPECT_EQ(name.Text(), file.wstring());
@@ -96,6 +111,66 @@ TEST_F(Files, ASavedReportIsReplacedWholeOrNotAtAll) {
     EXPECT_TRUE(control.Call("ArchivoLeer", &name).Bool());
     EXPECT_EQ(control.Call("Pagina_Contador").Int(), 2);
     EXPECT_EQ(NamesIn(fs::temp_directory_path()), temporaryFiles);
+}
+
+// Whatever follows the compressed stream makes the file damaged, even when its last four bytes announce a
+// size within reach, as each of these does.
+TEST_F(Files, BytesAfterTheCompressedStreamAreDamageAndTheReportHeldStays) {
+    WriteLedger(control);
+    ASSERT_TRUE(control.Call("ArchivoGrabar", L"mayor").Bool());
+    const std::string good = ReadWholeFile("mayor.vmr");
+    const std::string packed = PackedIn(good);
+
+    for (const std::string& after : {"GARBAGE\0\0\x01\0"s, packed, "\x01"s}) {
+        WriteWholeFile(L"dañado.vmr", Wrapped(good, packed + after));
+        boxes.Expect(L"Este archivo no pertenece a reportes Vel-Mora.");
+        EXPECT_FALSE(control.Call("ArchivoLeer", L"dañado").Bool());
+        EXPECT_EQ(control.Call("Pagina_Contador").Int(), 3);
+    }
+    ASSERT_TRUE(control.Call("ArchivoGrabar", L"después").Bool());
+    EXPECT_EQ(ReadWholeFile(L"después.vmr"), good);
+
+    WriteLedger(control, {.pages = 1});
+    EXPECT_TRUE(control.Call("ArchivoLeer", L"mayor").Bool());
+    EXPECT_EQ(control.Call("Pagina_Contador").Int(), 3);
+}
+
+TEST_F(Files, AFailedSaveNamesTheFileAskedFor) {
+    WriteLedger(control);
+    const std::wstring folder = FullPath(L"falta");
+    boxes.Expect(L"ArchivoGrabar.10\r\nNo se ha encontrado la ruta de acceso: " + folder + L"\\mayor.vmr",
+                 IDCANCEL);
+    EXPECT_FALSE(control.Call("ArchivoGrabar", folder + L"\\mayor").Bool());
+    EXPECT_THAT(boxes.Seen().back().text, EndsWith(L"\\mayor.vmr"));
+}
+
+// Prn and FF through the virtual table, and no LF, which would let the message queue run on every page: so
+// the store fills in a second or two.
+TEST_F(Files, AReportThatFilledThePageStoreIsSavedWithEveryStoredPage) {
+    control.Call("ConfigurarEmpresa", L"EMPRESA", L"");
+    control.Call("Inicializa", false, false);
+    control.Call("ConfigurarDirectoArchivo");
+    ComPtr<_Paginor> paginor;
+    control.Dispatch()->QueryInterface(IID__Paginor, reinterpret_cast<void**>(paginor.Put()));
+    for (int page = 1; page <= kMaxPages; ++page) {
+        const Value text = L"página " + std::to_wstring(page);
+        paginor->Prn(text.bstrVal, nullptr, nullptr, nullptr, nullptr);
+        paginor->FF(nullptr);
+    }
+    ASSERT_TRUE(control.Get("Cancelar").Bool());
+    ASSERT_EQ(control.Call("Pagina_Contador").Int(), kMaxPages + 1);
+
+    ASSERT_TRUE(control.Call("ArchivoGrabar", L"lleno").Bool());
+    const std::string stream = Unwrapped("lleno.vmr");
+    EXPECT_THAT(stream, HasSubstr("|99999|"));
+    const size_t last = stream.rfind("p\xE1gina ");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(stream.substr(last, 15), "p\xE1gina 99999^95");
+
+    ASSERT_TRUE(control.Call("ArchivoLeer", L"lleno").Bool());
+    EXPECT_EQ(control.Call("Pagina_Contador").Int(), kMaxPages);
+    ASSERT_TRUE(control.Call("ArchivoGrabar", L"copia").Bool());
+    EXPECT_EQ(PagesOf(Unwrapped("copia.vmr")), PagesOf(stream));
 }
 
 TEST_F(Files, TheWorksheetAndCsvHoldTheSameCellsInAnyLocale) {

@@ -11,6 +11,7 @@ namespace velmora {
 namespace {
 
 using namespace std::string_literals;
+using ::testing::EndsWith;
 namespace fs = std::filesystem;
 
 const std::wstring kNotOurs = L"Este archivo no pertenece a reportes Vel-Mora.";
@@ -148,6 +149,24 @@ TEST_F(SavedReports, AReportStillOpenGetsAnEmptyLastPageAndNoFooters) {
     EXPECT_EQ(report().Pages().Body(2), "");
 }
 
+TEST_F(SavedReports, AReportThatFilledTheStoreKeepsEveryStoredPage) {
+    control.ConfigurarImpresion(true);
+    for (int page = 1; page <= kMaxPages + 1; ++page) {
+        Line("p\xE1gina " + std::to_string(page));
+        control.FF();
+    }
+    ASSERT_TRUE(control.Cancelar());
+    ASSERT_EQ(control.Pagina_Contador(), kMaxPages + 1);
+    const std::string last(report().Pages().Body(kMaxPages));
+    ASSERT_THAT(last, HasSubstr("p\xE1gina 99999"));
+
+    ASSERT_TRUE(Save(L"r"));
+    ASSERT_TRUE(Open(L"r"));
+    EXPECT_EQ(control.Pagina_Contador(), kMaxPages);
+    EXPECT_EQ(report().Pages().Count(), kMaxPages);
+    EXPECT_EQ(report().Pages().Body(kMaxPages), last);
+}
+
 TEST_F(SavedReports, OnlyTheExtensionOfTheFilesOwnNameIsCut) {
     const std::pair<std::wstring, std::wstring> cases[] = {
         {L"ventas", L"ventas.vmr"},
@@ -202,6 +221,10 @@ TEST_F(SavedReports, ARefusedFileLeavesTheReportHeld) {
         {"checksum", Wrapped(changed(packed, packed.size() - 8, "CRC!"))},
         {"cut stream", Wrapped(packed.substr(0, 30) + packed.substr(packed.size() - 4))},
         {"announces 2 GB", Wrapped(changed(packed, packed.size() - 4, "\xFF\xFF\xFF\x7F"))},
+        // Each ends in four bytes that announce a size within reach.
+        {"bytes after the stream", Wrapped(packed + "GARBAGE\0\0\x01\0"s)},
+        {"a second member", Wrapped(packed + packed)},
+        {"a stray byte", Wrapped(packed + "\x01")},
         {"magic number", file(changed(stream, 0, "X"))},
         {"negative header length", file(changed(stream, 4, "\xFF\xFF\xFF\xFF"))},
         {"header of 3001", file(Stream(Header("1", longest + "A"), page))},
@@ -217,6 +240,7 @@ TEST_F(SavedReports, ARefusedFileLeavesTheReportHeld) {
     };
     Compose({"held"});
     const auto held = control.Report();
+    const std::string heldPage(report().Pages().Body(1));
     EXPECT_FALSE(Open(L"r"));
     EXPECT_THAT(messages.Take(), ElementsAre(L"r.vmr\r\nError #1 en la longitud del archivo 0", kNotOurs));
     for (const auto& [what, bytes, boxes] : cases) {
@@ -225,6 +249,7 @@ TEST_F(SavedReports, ARefusedFileLeavesTheReportHeld) {
         EXPECT_FALSE(Open(L"r"));
         EXPECT_EQ(messages.Take(), boxes);
         EXPECT_EQ(control.Report(), held);
+        EXPECT_EQ(report().Pages().Body(1), heldPage);
         EXPECT_THAT(Files(), ElementsAre("r.vmr"));
     }
 
@@ -261,6 +286,7 @@ TEST_F(SavedReports, AFullDiskHarmsNothingAndRetrySucceeds) {
         const bool saved = Save(L"r");
         disk.reset();
         ASSERT_FALSE(saved) << room;
+        ASSERT_THAT(messages.boxes.back().text, EndsWith(L"Disco lleno: r.vmr"));
         ASSERT_THAT(messages.Take(), ElementsAre(L"ArchivoGrabar 61"));
         ASSERT_EQ(ReadWholeFile("r.vmr"), "the earlier one");
         ASSERT_THAT(Files(), ElementsAre("r.vmr"));
@@ -275,6 +301,23 @@ TEST_F(SavedReports, AFullDiskHarmsNothingAndRetrySucceeds) {
     EXPECT_TRUE(Open(L"r"));
     EXPECT_THAT(messages.Take(), ElementsAre(L"ArchivoGrabar 61", L"ArchivoLeer 61"));
     EXPECT_THAT(Files(), ElementsAre("r.vmr"));
+}
+
+// Making the working files fails in a missing folder, and renaming the last of them fails onto a folder;
+// writing them fails on the full disk above.
+TEST_F(SavedReports, AFailedSaveNamesTheFileAskedFor) {
+    Compose({"uno"});
+    fs::create_directory("r.vmr");
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"falta/r", L"No se ha encontrado la ruta de acceso: falta/r.vmr"},
+        {L"r", L"Error de acceso a la ruta o al archivo: r.vmr"},
+    };
+    for (auto [name, description] : cases) {
+        EXPECT_FALSE(Save(name));
+        EXPECT_EQ(messages.boxes.back().text, L"Módulo PAGINOR.ArchivoGrabar.10\r\n" + description);
+        messages.Take();
+    }
+    EXPECT_THAT(Files(), IsEmpty());
 }
 
 TEST_F(SavedReports, AReportBegunDuringAWarningIsLeftAlone) {
