@@ -3,6 +3,8 @@
 //
 #include <commctrl.h>
 
+#include "common/code_page.h"
+
 namespace velmora::e2e {
 namespace {
 
@@ -20,6 +22,35 @@ enum Button {
     kPlus = 22,
     kExit = 24
 };
+constexpr int kButtons = 25;
+
+// By the buttons' places; the other places have none.
+constexpr std::pair<int, const wchar_t*> kTips[] = {
+    {0, L"Imprimir"},         {1, L"Guardar la impresion"},
+    {3, L"Exportar a Excel"}, {4, L"Exportar a Word"},
+    {5, L"Exportar a PDF"},   {7, L"Primera página"},
+    {8, L"Página anterior"},  {10, L"Página siguiente"},
+    {11, L"Última página"},   {13, L"Buscar"},
+    {15, L"Tamaño real"},     {16, L"Ajustar ancho"},
+    {17, L"Ajustar alto"},    {19, L"Reducir"},
+    {22, L"Ampliar"},         {24, L"Salir"},
+};
+
+std::wstring TipAt(int place) {
+    const auto tip = std::ranges::find(kTips, place, &std::pair<int, const wchar_t*>::first);
+    return tip == std::end(kTips) ? L"" : tip->second;
+}
+
+// What a buffer of kBuffer marks holds after an answer that may use `capacity` of them.
+constexpr size_t kBuffer = 64;
+template <typename Char>
+std::basic_string<Char> Answered(std::basic_string<Char> text, int capacity) {
+    if (capacity <= 0) return std::basic_string<Char>(kBuffer, Char('#'));
+    text.resize(std::min(text.size(), static_cast<size_t>(capacity - 1)));
+    text += Char{};
+    text.resize(kBuffer, Char('#'));
+    return text;
+}
 
 class Preview : public ControlTest {
 protected:
@@ -41,10 +72,42 @@ protected:
         return GetScrollPos(Children(window, WC_SCROLLBARW).at(bar), SB_CTL);
     }
 
-    void ClickButton(Button button) const {
+    HWND Tips() const { return reinterpret_cast<HWND>(SendMessageW(Toolbar(), TB_GETTOOLTIPS, 0, 0)); }
+
+    POINT Centre(int place) const {
         RECT area{};
-        SendMessageW(Toolbar(), TB_GETITEMRECT, button, reinterpret_cast<LPARAM>(&area));
-        Click(Toolbar(), {(area.left + area.right) / 2, (area.top + area.bottom) / 2});
+        SendMessageW(Toolbar(), TB_GETITEMRECT, place, reinterpret_cast<LPARAM>(&area));
+        return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    }
+    void ClickButton(Button button) const { Click(Toolbar(), Centre(button)); }
+
+    int IdAt(int place) const {
+        TBBUTTON button{};
+        SendMessageW(Toolbar(), TB_GETBUTTON, place, reinterpret_cast<LPARAM>(&button));
+        return button.idCommand;
+    }
+
+    // The toolbar's request, in a buffer of kBuffer marks.
+    template <typename Request, typename Char>
+    std::basic_string<Char> InfoTip(UINT code, int place, int capacity) const {
+        std::basic_string<Char> buffer(kBuffer, Char('#'));
+        Request request{};
+        request.hdr = {Toolbar(), static_cast<UINT_PTR>(GetDlgCtrlID(Toolbar())), code};
+        request.pszText = buffer.data();
+        request.cchTextMax = capacity;
+        request.iItem = IdAt(place);
+        SendMessageW(window, WM_NOTIFY, request.hdr.idFrom, reinterpret_cast<LPARAM>(&request));
+        return buffer;
+    }
+
+    // The tip window's request, as the toolbar passes it on.
+    template <typename Request>
+    auto DisplayInfo(UINT code, int place) const {
+        Request request{};
+        request.hdr = {Tips(), static_cast<UINT_PTR>(IdAt(place)), code};
+        SendMessageW(window, WM_NOTIFY, request.hdr.idFrom, reinterpret_cast<LPARAM>(&request));
+        using Text = std::basic_string<std::remove_pointer_t<decltype(request.lpszText)>>;
+        return request.lpszText && !request.hinst ? Text(request.lpszText) : Text(kBuffer, '#');
     }
 
     // Of the first sheet's blue frame.
@@ -270,6 +333,33 @@ TEST_F(Preview, OutlivesItsHostsReferenceAndMayBeFollowedFromItsEvent) {
     EXPECT_EQ(PageBox(), L"2 de 2");
     Close(window);
     EXPECT_EQ(control.unloads, 2);
+}
+
+TEST_F(Preview, EveryButtonShowsItsTip) {
+    Open();
+    const HWND tips = Tips();
+    for (const auto& [place, tip] : kTips) {
+        Hover(Toolbar(), Centre(place));
+        WaitUntil("the tip " + ToUtf8(tip), [&] { return IsWindowVisible(tips) && TextOf(tips) == tip; });
+        if (place == kLast) Screenshot("tip.png");
+    }
+}
+
+TEST_F(Preview, TipsAreAnsweredWithinTheBufferThatTheyAreAskedFor) {
+    Open();
+    for (int place = 0; place < kButtons; ++place) {
+        const std::wstring tip = TipAt(place);
+        for (const int capacity : {static_cast<int>(kBuffer), 4, 1, 0}) {
+            EXPECT_EQ((InfoTip<NMTBGETINFOTIPW, wchar_t>(TBN_GETINFOTIPW, place, capacity)),
+                      Answered(tip, capacity))
+                << place << ' ' << capacity;
+            EXPECT_EQ((InfoTip<NMTBGETINFOTIPA, char>(TBN_GETINFOTIPA, place, capacity)),
+                      Answered(ToAnsi(tip), capacity))
+                << place << ' ' << capacity;
+        }
+        EXPECT_EQ(DisplayInfo<NMTTDISPINFOW>(TTN_GETDISPINFOW, place), tip) << place;
+        EXPECT_EQ(DisplayInfo<NMTTDISPINFOA>(TTN_GETDISPINFOA, place), ToAnsi(tip)) << place;
+    }
 }
 
 TEST_F(Preview, OpeningAndClosingLeaksNothing) {

@@ -1,6 +1,7 @@
 #include "win32/forms/preview_commands.h"
 
 #include <algorithm>
+#include <string>
 
 #include "common/error.h"
 #include "win32/forms/form.h"
@@ -38,6 +39,52 @@ HMENU Build(MenuArray array) {
     return menu;
 }
 
+// A button's tip; empty for an id that is no button's, and for a button that has none.
+std::wstring_view TipOf(UINT_PTR id) {
+    const ToolButton* button = PreviewToolbar::ButtonOf(static_cast<int>(id));
+    return button && button->tip ? button->tip : L"";
+}
+
+// As much of the text as the buffer holds, always ended; a buffer of no size is left alone.
+template <typename Char>
+void Copy(Char* buffer, int capacity, std::basic_string_view<Char> text) {
+    if (!buffer || capacity <= 0) return;
+    const size_t length = std::min(text.size(), static_cast<size_t>(capacity) - 1);
+    std::copy_n(text.data(), length, buffer);
+    buffer[length] = Char{};
+}
+
+void CopyTip(wchar_t* buffer, int capacity, std::wstring_view tip) {
+    Copy(buffer, capacity, tip);
+}
+
+// The narrow forms of the requests take the machine's own code page.
+void CopyTip(char* buffer, int capacity, std::wstring_view tip) {
+    const auto convert = [&](char* narrow, int size) {
+        return WideCharToMultiByte(CP_ACP, 0, tip.data(), static_cast<int>(tip.size()), narrow, size, nullptr,
+                                   nullptr);
+    };
+    std::string narrow(static_cast<size_t>(convert(nullptr, 0)), '\0');
+    convert(narrow.data(), static_cast<int>(narrow.size()));
+    Copy(buffer, capacity, std::string_view(narrow));
+}
+
+// The toolbar's own request, TBN_GETINFOTIP, names the button and gives a buffer with its size.
+template <typename Request>
+void AnswerInfoTip(NMHDR& notification) {
+    auto& request = reinterpret_cast<Request&>(notification);
+    CopyTip(request.pszText, request.cchTextMax, TipOf(static_cast<UINT_PTR>(request.iItem)));
+}
+
+// The tip window's request, TTN_GETDISPINFO, which the toolbar passes on, names the button as its sender.
+template <typename Request>
+void AnswerDisplayInfo(NMHDR& notification) {
+    auto& request = reinterpret_cast<Request&>(notification);
+    CopyTip(request.szText, static_cast<int>(std::size(request.szText)), TipOf(notification.idFrom));
+    request.lpszText = request.szText;
+    request.hinst = nullptr;
+}
+
 void Mark(HMENU menu, MenuArray array, const PreviewDisplay& display) {
     size_t index = 0;
     for (const MenuItem& item : ItemsOf(array)) {
@@ -73,7 +120,8 @@ PreviewToolbar::PreviewToolbar(HWND parent, int id)
                                nullptr)) {
     if (!m_window) throw Error(ErrorCode::OutOfMemory);
     SendMessageW(m_window, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    // With no row for it, a button's text is its tool tip.
+    // With no row for it, a button's text is hidden. Not every version of the toolbar shows hidden text as
+    // the tip, so Notify answers the requests for tips.
     SendMessageW(m_window, TB_SETMAXTEXTROWS, 0, 0);
     AddImages();
     int button = kButtonIds;
@@ -136,6 +184,23 @@ void PreviewToolbar::Update(const PreviewDisplay& display) const {
         if (button.style == ToolButton::Group)
             SendMessageW(m_window, TB_CHECKBUTTON, id, IsPressed(button.action, display));
     }
+}
+
+std::optional<LRESULT> PreviewToolbar::Notify(NMHDR& notification) const {
+    // The code is read first: the toolbar notifies while it is being made, before m_window holds it.
+    const UINT code = notification.code;
+    const bool fromToolbar = code == TBN_GETINFOTIPW || code == TBN_GETINFOTIPA;
+    const bool fromTips = code == TTN_GETDISPINFOW || code == TTN_GETDISPINFOA;
+    if (!fromToolbar && !fromTips) return std::nullopt;
+    const HWND sender =
+        fromToolbar ? m_window : reinterpret_cast<HWND>(SendMessageW(m_window, TB_GETTOOLTIPS, 0, 0));
+    if (notification.hwndFrom != sender) return std::nullopt;
+
+    if (code == TBN_GETINFOTIPW) AnswerInfoTip<NMTBGETINFOTIPW>(notification);
+    if (code == TBN_GETINFOTIPA) AnswerInfoTip<NMTBGETINFOTIPA>(notification);
+    if (code == TTN_GETDISPINFOW) AnswerDisplayInfo<NMTTDISPINFOW>(notification);
+    if (code == TTN_GETDISPINFOA) AnswerDisplayInfo<NMTTDISPINFOA>(notification);
+    return 0;
 }
 
 int PreviewToolbar::Height() const {

@@ -37,6 +37,9 @@ public:
     // Null for an id that is no button's.
     static const ToolButton* ButtonOf(int id);
     void Update(const PreviewDisplay& display) const;
+    // Answers the toolbar's and its tip window's requests for a button's tip; nothing for other
+    // notifications.
+    std::optional<LRESULT> Notify(NMHDR& notification) const;
 
     HWND Window() const { return m_window; }
     int Height() const;

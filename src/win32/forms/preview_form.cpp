@@ -176,6 +176,7 @@ private:
             case WM_VSCROLL: return Scroll(Axis::Vertical, wParam);
             case WM_SYSKEYDOWN: return AltKey(wParam);
             case kButtonClicked: return ButtonClicked(static_cast<int>(wParam));
+            case WM_NOTIFY: return m_tools.Notify(*reinterpret_cast<NMHDR*>(lParam));
             case WM_CTLCOLORSTATIC:
                 // The two boxes cannot be edited, but are not to look disabled.
                 if (reinterpret_cast<HWND>(lParam) == Item(Text1)) return std::nullopt;

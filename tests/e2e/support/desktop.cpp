@@ -181,6 +181,12 @@ void Drag(HWND window, POINT from, POINT to) {
     Pump();
 }
 
+void Hover(HWND window, POINT point) {
+    ClientToScreen(window, &point);
+    OutputOf("xdotool mousemove " + std::to_string(point.x) + ' ' + std::to_string(point.y));
+    Pump();
+}
+
 std::wstring AnswerSaveDialog(const std::wstring& file) {
     const HWND dialog = WaitForWindow(L"Grabar a:");
     const HWND name = GetDlgItem(dialog, GetDlgItem(dialog, edt1) ? edt1 : cmb13);

@@ -53,6 +53,9 @@ void MouseEvent(DWORD flags, int data = 0);
 void Click(HWND window, POINT point);
 void Click(HWND window);
 void Drag(HWND window, POINT from, POINT to);
+// Moves the pointer on the display itself, as the user's hand does, so that the window under it sees the
+// mouse arrive and stay.
+void Hover(HWND window, POINT point);
 
 // For a Meanwhile: waits for the system's save dialog and chooses that file, or cancels when the name is
 // empty. Gives the name that the dialog proposed.
