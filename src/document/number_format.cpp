@@ -86,10 +86,12 @@ void AppendFraction(std::string& text, const DecimalDigits& number, std::string_
 std::string FormatNumber(DecimalDigits number, int decimals, bool grouped, const NumberSymbols& symbols) {
     if (decimals == -1) decimals = symbols.defaultDecimals;
     if (decimals < 0) throw Error(ErrorCode::InvalidArgument);
+    // A negative amount that rounds to zero keeps its minus sign: "-0.00", not a zero that is red.
+    const bool negative = number.IsNegative();
     number.Round(decimals);
 
     std::string text;
-    if (number.IsNegative()) text += '-';
+    if (negative) text += '-';
     for (int power = std::max(number.IntegerDigits() - 1, 0); power >= 0; --power) {
         AppendIntegerDigit(text, number, power, grouped, symbols);
     }
@@ -104,10 +106,11 @@ std::string FormatPattern(DecimalDigits number, std::string_view written, const 
     const bool grouped = pattern.size() < written.size();
     const size_t point = pattern.find('.');
     const std::string_view fraction = point == npos ? std::string_view() : pattern.substr(point + 1);
+    const bool negative = number.IsNegative();
     number.Round(CountPlaces(fraction));
 
     std::string text;
-    if (number.IsNegative()) text += '-';
+    if (negative) text += '-';
     AppendIntegerPart(text, number, pattern.substr(0, point), grouped, symbols);
     if (point != npos) text += symbols.decimal;
     AppendFraction(text, number, fraction);

@@ -9,7 +9,8 @@
 
 namespace velmora {
 
-// "-1,234.50", "0.50". Decimals of -1 mean the locale's own count; fewer are an invalid argument.
+// "-1,234.50", "0.50", and "-0.00" for a negative amount that rounds to zero. Decimals of -1 mean the
+// locale's own count; fewer are an invalid argument.
 std::string FormatNumber(DecimalDigits number, int decimals, bool grouped, const NumberSymbols& symbols);
 
 // In the pattern "#" and "0" are digit places, the first "." is the decimal symbol, and a "," between digit

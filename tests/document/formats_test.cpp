@@ -31,7 +31,7 @@ TEST_F(Formats, AmountsKeepEveryDigitAndRoundHalvesAwayFromZero) {
         {-2.675, "-2.68"},
         {0.005, "0.01"},
         {0.0049, "0.00"},
-        {-0.001, "0.00"},
+        {-0.001, "-0.00"},
         {999999.995, "1,000,000.00"},
         {1e20, "100,000,000,000,000,000,000.00"},
         {2.675f, "2.68"},
@@ -69,6 +69,32 @@ TEST_F(Formats, PrnNumFillsItsField) {
     EXPECT_EQ(report().CurrentPage(),
               "\xA4"
               "2\r\n\r\n^80-1^95^81");
+}
+
+TEST_F(Formats, ANegativeAmountThatRoundsToZeroKeepsItsSign) {
+    EXPECT_EQ(Written([&] { control.PrnNum(-0.001, {.width = 6, .decimals = 2}); }), "^80 -0.00^95^81");
+    EXPECT_EQ(Written([&] { control.PrnNum2Str(-0.001, 6, 5, 0); }), " -0.00^95");
+    EXPECT_EQ(Written([&] { control.Using("#0.00", -0.001, 0); }), "-0.00^95");
+    EXPECT_EQ(Line("#.##", {-0.004}), "^80-.00^81^95\r\n");
+
+    // Only a value below zero has a sign, and is red; halves go away from zero.
+    const std::tuple<Variant, std::string, std::string> cases[] = {
+        {Currency{-49}, "^80 -0.00^95^81", "^80-0.00^81^95"},
+        {Currency{-50}, "^80 -0.01^95^81", "^80-0.01^81^95"},
+        {Decimal{true, 0, 4, 3}, "^80 -0.00^95^81", "^80-0.00^81^95"},
+        {-1e-300, "^80 -0.00^95^81", "^80-0.00^81^95"},
+        {-0.001f, "^80 -0.00^95^81", "^80-0.00^81^95"},
+        {"-0.001"s, "^80 -0.00^95^81", "^80-0.00^81^95"},
+        {Decimal{true, 0, 0, 2}, "  0.00^95", " 0.00^95"},
+        {-0.0, "  0.00^95", " 0.00^95"},
+    };
+    for (const auto& [value, amount, field] : cases) {
+        EXPECT_EQ(Written([&] { control.PrnNum(value, {.width = 6, .decimals = 2, .printZero = true}); }),
+                  amount);
+        LF();
+        EXPECT_EQ(Line("#0.00", {value}), field + "\r\n");
+    }
+    EXPECT_EQ(Line("## #", {-0.4, -0.4}), "^80 -^81^95 ^80-^81^95\r\n");
 }
 
 TEST_F(Formats, PrnNum2StrHasSevenFormats) {

@@ -42,12 +42,9 @@ std::vector<Sample> Samples() {
     return samples;
 }
 
-// Wine keeps the sign of a negative value that rounds to zero. An amount of "-0.00" would mislead, so we do
-// not.
+// A negative value that rounds to zero keeps its sign, in theirs as in ours.
 std::string Expected(const UniqueBstr& theirs) {
-    const std::string text = theirs ? ToAnsi(theirs.Get()) : "";
-    return text.starts_with('-') && text.find_first_of("123456789") == std::string::npos ? text.substr(1)
-                                                                                         : text;
+    return theirs ? ToAnsi(theirs.Get()) : "";
 }
 
 class FormattingInAnyLocale : public testing::Test {
@@ -125,6 +122,22 @@ TEST_F(FormattingInAnyLocale, NumericText) {
     }
     // Wine reads an amount in the other locale's notation as 1.2345. A refusal is better than a wrong figure.
     EXPECT_EQ(Read(DecimalComma() ? L"1,234.5" : L"1.234,5"), std::nullopt);
+}
+
+using Formatting = ControlTest;
+
+TEST_F(Formatting, ANegativeAmountThatRoundsToZeroKeepsItsSignInAnyLocale) {
+    BeginWithoutHeader(control);
+    control.Call("LF");
+    control.Call("PrnNum", -0.001, 6, 2);
+    control.Call("PrnNum", Currency{-49}, 6, 2);
+    control.Call("PrnNum2Str", -0.001, 6, 5);
+    control.Call("Using", L"#0.00", -0.001);
+    control.Call("Using", L"#0.00", Decimal{true, 0, 4, 3});
+    control.Call("PrintUSING", L"#.## #.##", Array(-0.004, Decimal{true, 0, 0, 2}));
+    EXPECT_THAT(EndAndReadPages(control),
+                ElementsAre(Local(L" ^95\r\n^80 -0.00^95^81^80 -0.00^95^81 -0.00^95-0.00^95-0.00^95"
+                                  L"^80-.00^81^95 0.00^95\r\n")));
 }
 
 }  // namespace
