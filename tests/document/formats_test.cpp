@@ -138,11 +138,40 @@ TEST_F(Formats, PrintUsingLaysOutALine) {
     EXPECT_EQ(Line("###", {7, 8}), "  7^95\r\n");
     EXPECT_EQ(Line("## ##", {7}), " 7^95   ^95\r\n");
     EXPECT_EQ(Line("#.## #.## #.## #.##", {5, 0, 0.5, 123.456}), "5.00^95 0.00^95 0.50^95 3.46^95\r\n");
-    EXPECT_EQ(Line("#000 ####, y", {5, 123}), " 005^95  123,^95 y\r\n");
+    EXPECT_EQ(Line("#000 ####, y", {5, 123456}), " 005^95   123^95 y\r\n");
     EXPECT_EQ(Line(R"(\ \\\ a\ )", {-5, Null{}}), "-5 ^95  ^95 a\r\n");
 
     UseDecimalComma();
     EXPECT_EQ(Line("##,###.## #.##", {1234.5, 0.5}), " 1.234,50^95 0,50^95\r\n");
+}
+
+TEST_F(Formats, ACommaBeforeThePointOrAtTheEndDividesByAThousand) {
+    EXPECT_EQ(Line("###,", {1234}), "   1^95\r\n");
+    EXPECT_EQ(Line("#,###,.#", {1234567}), " 1,234.6^95\r\n");
+    EXPECT_EQ(Line("#,,.## ##,", {-1, 1499.6}), "^80  -.00^81^95   1^95\r\n");
+    EXPECT_EQ(Written([&] { control.Using("###,", 1234, 0); }), "   1^95");
+
+    // The point moves on the exact digits, and then they are rounded.
+    const std::tuple<std::string, Variant, std::string> cases[] = {
+        {"#,###", 1234, "1,234"},
+        {"####,,", 1234567890, "1235"},
+        {"#,##0,,.00", -1234567890, "-1,234.57"},
+        {"#0,.000", 2.5, "0.003"},
+        {"#,.0000000", Currency{INT64_MAX}, "922337203685.4775807"},
+        {"#,", Decimal{false, 0, 1234567890123456785, 0}, "1234567890123457"},
+        {"#,.###", Decimal{false, 0, 1234567890123456785, 0}, "1234567890123456.785"},
+        // Elsewhere a comma is what it was: written as it is, or grouping after the point.
+        {"###,9", 1234, "1234,9"},
+        {"#.##,", 1.5, "1.5,"},
+        {"#.#,#", 1.25, "1.25"},
+    };
+    const NumberSymbols& symbols = locale.symbols;
+    for (const auto& [pattern, value, text] : cases)
+        EXPECT_EQ(FormatPattern(ToDigits(value, symbols), pattern, symbols), text) << pattern;
+    EXPECT_EQ(Line(R"(\ , \ Total, ###,)", {"a,b"s, 2500}), "a,b  ^95 Total, ^95   3^95\r\n");
+
+    UseDecimalComma();
+    EXPECT_EQ(Line("#,###,.# ###,", {1234567, 1234}), " 1.234,6^95    1^95\r\n");
 }
 
 TEST_F(Formats, UsingLaysOutOneValue) {

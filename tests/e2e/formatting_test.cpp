@@ -1,4 +1,4 @@
-// Our own writing and reading of numbers, held against the system's.
+// Our own writing and reading of numbers, held against the system's, and amounts as the control stores them.
 #include <cmath>
 #include <random>
 
@@ -125,6 +125,19 @@ TEST_F(FormattingInAnyLocale, NumericText) {
 }
 
 using Formatting = ControlTest;
+
+// Wine does not scale by these commas, so it cannot check them.
+TEST_F(Formatting, ACommaBeforeThePointOrAtTheEndDividesByAThousandInAnyLocale) {
+    BeginWithoutHeader(control);
+    control.Call("LF");
+    control.Call("PrintUSING", L"###, #,###,.# ####,###,###,,.#### | ###,",
+                 Array(1234, 1234567, Currency{INT64_MAX}, -1));
+    control.Call("Using", L"####################,.0000", Decimal{false, 0, 1234567890123456785, 0});
+    control.Call("Using", L"#,##0,,", Currency{-12'345'678'900'000});
+    EXPECT_THAT(EndAndReadPages(control),
+                ElementsAre(Local(L" ^95\r\n   1^95  1,234.6^95    922,337,203.6855^95  ^95 ^80   -^81^95\r\n"
+                                  L"     1234567890123456.7850^95 -1,235^95")));
+}
 
 TEST_F(Formatting, ANegativeAmountThatRoundsToZeroKeepsItsSignInAnyLocale) {
     BeginWithoutHeader(control);
