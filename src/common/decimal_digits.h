@@ -37,6 +37,8 @@ public:
 
     // Halves go away from zero.
     void Round(int decimals);
+    // Divides by 10 to the power `powers` by moving the point, so no digit is lost.
+    void DivideByPowerOfTen(int powers) { m_point -= powers; }
 
     // Every digit, with no grouping and no exponent.
     std::string Text(std::string_view decimalSymbol) const;

@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view kDigitPlaces = "#0";
 constexpr size_t npos = std::string_view::npos;
+// Each scaling comma divides by 1,000.
+constexpr int kPowersPerScalingComma = 3;
 
 // Whether a group ends with this many integer digits still to come.
 bool GroupEndsBefore(int digits, std::string_view grouping) {
@@ -36,6 +38,16 @@ bool IsPlace(char c) {
 
 int CountPlaces(std::string_view pattern) {
     return static_cast<int>(std::ranges::count_if(pattern, IsPlace));
+}
+
+// The commas directly before the point, or at the end of a pattern that has no point, scale the value and
+// write nothing. Takes them out of the pattern and gives their count.
+int TakeScalingCommas(std::string& pattern) {
+    const size_t end = std::min(pattern.find('.'), pattern.size());
+    size_t start = end;
+    while (start > 0 && pattern[start - 1] == ',') --start;
+    pattern.erase(start, end - start);
+    return static_cast<int>(end - start);
 }
 
 std::string WithoutGroupingMarks(std::string_view pattern) {
@@ -86,10 +98,12 @@ void AppendFraction(std::string& text, const DecimalDigits& number, std::string_
 std::string FormatNumber(DecimalDigits number, int decimals, bool grouped, const NumberSymbols& symbols) {
     if (decimals == -1) decimals = symbols.defaultDecimals;
     if (decimals < 0) throw Error(ErrorCode::InvalidArgument);
+    // A negative amount that rounds to zero keeps its minus sign: "-0.00", not a zero that is red.
+    const bool negative = number.IsNegative();
     number.Round(decimals);
 
     std::string text;
-    if (number.IsNegative()) text += '-';
+    if (negative) text += '-';
     for (int power = std::max(number.IntegerDigits() - 1, 0); power >= 0; --power) {
         AppendIntegerDigit(text, number, power, grouped, symbols);
     }
@@ -99,15 +113,18 @@ std::string FormatNumber(DecimalDigits number, int decimals, bool grouped, const
 }
 
 std::string FormatPattern(DecimalDigits number, std::string_view written, const NumberSymbols& symbols) {
-    const std::string unmarked = WithoutGroupingMarks(written);
+    std::string unscaled(written);
+    number.DivideByPowerOfTen(kPowersPerScalingComma * TakeScalingCommas(unscaled));
+    const std::string unmarked = WithoutGroupingMarks(unscaled);
     const std::string_view pattern = unmarked;
-    const bool grouped = pattern.size() < written.size();
+    const bool grouped = pattern.size() < unscaled.size();
     const size_t point = pattern.find('.');
     const std::string_view fraction = point == npos ? std::string_view() : pattern.substr(point + 1);
+    const bool negative = number.IsNegative();
     number.Round(CountPlaces(fraction));
 
     std::string text;
-    if (number.IsNegative()) text += '-';
+    if (negative) text += '-';
     AppendIntegerPart(text, number, pattern.substr(0, point), grouped, symbols);
     if (point != npos) text += symbols.decimal;
     AppendFraction(text, number, fraction);

@@ -9,11 +9,14 @@
 
 namespace velmora {
 
-// "-1,234.50", "0.50". Decimals of -1 mean the locale's own count; fewer are an invalid argument.
+// "-1,234.50", "0.50", and "-0.00" for a negative amount that rounds to zero. Decimals of -1 mean the
+// locale's own count; fewer are an invalid argument.
 std::string FormatNumber(DecimalDigits number, int decimals, bool grouped, const NumberSymbols& symbols);
 
 // In the pattern "#" and "0" are digit places, the first "." is the decimal symbol, and a "," between digit
-// places turns grouping on. Every other character is written as it is. No integer digit is cut.
+// places turns grouping on. Each "," directly before the point, or at the end of a pattern that has no point,
+// divides the value by 1,000 before it is rounded: "###," shows thousands. Every other character is written
+// as it is. No integer digit is cut.
 std::string FormatPattern(DecimalDigits number, std::string_view pattern, const NumberSymbols& symbols);
 
 }  // namespace velmora

@@ -31,7 +31,7 @@ TEST_F(Formats, AmountsKeepEveryDigitAndRoundHalvesAwayFromZero) {
         {-2.675, "-2.68"},
         {0.005, "0.01"},
         {0.0049, "0.00"},
-        {-0.001, "0.00"},
+        {-0.001, "-0.00"},
         {999999.995, "1,000,000.00"},
         {1e20, "100,000,000,000,000,000,000.00"},
         {2.675f, "2.68"},
@@ -69,6 +69,32 @@ TEST_F(Formats, PrnNumFillsItsField) {
     EXPECT_EQ(report().CurrentPage(),
               "\xA4"
               "2\r\n\r\n^80-1^95^81");
+}
+
+TEST_F(Formats, ANegativeAmountThatRoundsToZeroKeepsItsSign) {
+    EXPECT_EQ(Written([&] { control.PrnNum(-0.001, {.width = 6, .decimals = 2}); }), "^80 -0.00^95^81");
+    EXPECT_EQ(Written([&] { control.PrnNum2Str(-0.001, 6, 5, 0); }), " -0.00^95");
+    EXPECT_EQ(Written([&] { control.Using("#0.00", -0.001, 0); }), "-0.00^95");
+    EXPECT_EQ(Line("#.##", {-0.004}), "^80-.00^81^95\r\n");
+
+    // Only a value below zero has a sign, and is red; halves go away from zero.
+    const std::tuple<Variant, std::string, std::string> cases[] = {
+        {Currency{-49}, "^80 -0.00^95^81", "^80-0.00^81^95"},
+        {Currency{-50}, "^80 -0.01^95^81", "^80-0.01^81^95"},
+        {Decimal{true, 0, 4, 3}, "^80 -0.00^95^81", "^80-0.00^81^95"},
+        {-1e-300, "^80 -0.00^95^81", "^80-0.00^81^95"},
+        {-0.001f, "^80 -0.00^95^81", "^80-0.00^81^95"},
+        {"-0.001"s, "^80 -0.00^95^81", "^80-0.00^81^95"},
+        {Decimal{true, 0, 0, 2}, "  0.00^95", " 0.00^95"},
+        {-0.0, "  0.00^95", " 0.00^95"},
+    };
+    for (const auto& [value, amount, field] : cases) {
+        EXPECT_EQ(Written([&] { control.PrnNum(value, {.width = 6, .decimals = 2, .printZero = true}); }),
+                  amount);
+        LF();
+        EXPECT_EQ(Line("#0.00", {value}), field + "\r\n");
+    }
+    EXPECT_EQ(Line("## #", {-0.4, -0.4}), "^80 -^81^95 ^80-^81^95\r\n");
 }
 
 TEST_F(Formats, PrnNum2StrHasSevenFormats) {
@@ -112,11 +138,40 @@ TEST_F(Formats, PrintUsingLaysOutALine) {
     EXPECT_EQ(Line("###", {7, 8}), "  7^95\r\n");
     EXPECT_EQ(Line("## ##", {7}), " 7^95   ^95\r\n");
     EXPECT_EQ(Line("#.## #.## #.## #.##", {5, 0, 0.5, 123.456}), "5.00^95 0.00^95 0.50^95 3.46^95\r\n");
-    EXPECT_EQ(Line("#000 ####, y", {5, 123}), " 005^95  123,^95 y\r\n");
+    EXPECT_EQ(Line("#000 ####, y", {5, 123456}), " 005^95   123^95 y\r\n");
     EXPECT_EQ(Line(R"(\ \\\ a\ )", {-5, Null{}}), "-5 ^95  ^95 a\r\n");
 
     UseDecimalComma();
     EXPECT_EQ(Line("##,###.## #.##", {1234.5, 0.5}), " 1.234,50^95 0,50^95\r\n");
+}
+
+TEST_F(Formats, ACommaBeforeThePointOrAtTheEndDividesByAThousand) {
+    EXPECT_EQ(Line("###,", {1234}), "   1^95\r\n");
+    EXPECT_EQ(Line("#,###,.#", {1234567}), " 1,234.6^95\r\n");
+    EXPECT_EQ(Line("#,,.## ##,", {-1, 1499.6}), "^80  -.00^81^95   1^95\r\n");
+    EXPECT_EQ(Written([&] { control.Using("###,", 1234, 0); }), "   1^95");
+
+    // The point moves on the exact digits, and then they are rounded.
+    const std::tuple<std::string, Variant, std::string> cases[] = {
+        {"#,###", 1234, "1,234"},
+        {"####,,", 1234567890, "1235"},
+        {"#,##0,,.00", -1234567890, "-1,234.57"},
+        {"#0,.000", 2.5, "0.003"},
+        {"#,.0000000", Currency{INT64_MAX}, "922337203685.4775807"},
+        {"#,", Decimal{false, 0, 1234567890123456785, 0}, "1234567890123457"},
+        {"#,.###", Decimal{false, 0, 1234567890123456785, 0}, "1234567890123456.785"},
+        // Elsewhere a comma is what it was: written as it is, or grouping after the point.
+        {"###,9", 1234, "1234,9"},
+        {"#.##,", 1.5, "1.5,"},
+        {"#.#,#", 1.25, "1.25"},
+    };
+    const NumberSymbols& symbols = locale.symbols;
+    for (const auto& [pattern, value, text] : cases)
+        EXPECT_EQ(FormatPattern(ToDigits(value, symbols), pattern, symbols), text) << pattern;
+    EXPECT_EQ(Line(R"(\ , \ Total, ###,)", {"a,b"s, 2500}), "a,b  ^95 Total, ^95   3^95\r\n");
+
+    UseDecimalComma();
+    EXPECT_EQ(Line("#,###,.# ###,", {1234567, 1234}), " 1.234,6^95    1^95\r\n");
 }
 
 TEST_F(Formats, UsingLaysOutOneValue) {

@@ -4,42 +4,17 @@
 #include "common/code_page.h"
 #include "common/text.h"
 #include "e2e/support/e2e_test.h"
-#include "export/saved_report.h"
-#include "win32/services/windows_platform.h"
 
 namespace velmora::e2e {
 namespace {
 
 class Composing : public ControlTest {
 protected:
-    void BeginWithoutHeader() {
-        control.Call("ConfigurarEmpresa", L"Empresa", L"");
-        control.Call("Inicializa", false, false);
-        control.Call("ConfigurarDirectoArchivo");
-        control.Call("ConfigurarImpresion", /*manual*/ true);
-    }
-
-    // A saved report holds the pages byte for byte.
-    std::vector<std::wstring> EndAndReadPages() {
-        control.Call("EndDoc");
-        EXPECT_TRUE(control.Call("ArchivoGrabar", FullPath(L"pages.vmr")).Bool());
-        InstallWindowsPlatform();
-        const auto report = std::get<SavedReport>(ReadSavedReport(L"pages.vmr", FullPath(L".\\")));
-        std::vector<std::wstring> pages;
-        for (int page = 1; page <= report.pages.Count(); ++page)
-            pages.push_back(ToWide(report.pages.Body(page)));
-        return pages;
-    }
+    void BeginWithoutHeader() { e2e::BeginWithoutHeader(control); }
+    std::vector<std::wstring> EndAndReadPages() { return e2e::EndAndReadPages(control); }
 
     int Number(const char* member) { return control.Call(member).Int(); }
 };
-
-// Numbers are written here as in Mexico.
-std::wstring Local(std::wstring text) {
-    if (!DecimalComma()) return text;
-    for (wchar_t& c : text) c = c == L'.' ? L',' : c == L',' ? L'.' : c;
-    return text;
-}
 
 TEST_F(Composing, ALedgerBreaksItsPagesWhereTheLinesRunOut) {
     // 78 lines less one footer. The range, an empty line and two header lines count, and the line feed that

@@ -1,4 +1,4 @@
-// Our own writing and reading of numbers, held against the system's.
+// Our own writing and reading of numbers, held against the system's, and amounts as the control stores them.
 #include <cmath>
 #include <random>
 
@@ -42,12 +42,9 @@ std::vector<Sample> Samples() {
     return samples;
 }
 
-// Wine keeps the sign of a negative value that rounds to zero. An amount of "-0.00" would mislead, so we do
-// not.
+// A negative value that rounds to zero keeps its sign, in theirs as in ours.
 std::string Expected(const UniqueBstr& theirs) {
-    const std::string text = theirs ? ToAnsi(theirs.Get()) : "";
-    return text.starts_with('-') && text.find_first_of("123456789") == std::string::npos ? text.substr(1)
-                                                                                         : text;
+    return theirs ? ToAnsi(theirs.Get()) : "";
 }
 
 class FormattingInAnyLocale : public testing::Test {
@@ -125,6 +122,35 @@ TEST_F(FormattingInAnyLocale, NumericText) {
     }
     // Wine reads an amount in the other locale's notation as 1.2345. A refusal is better than a wrong figure.
     EXPECT_EQ(Read(DecimalComma() ? L"1,234.5" : L"1.234,5"), std::nullopt);
+}
+
+using Formatting = ControlTest;
+
+// Wine does not scale by these commas, so it cannot check them.
+TEST_F(Formatting, ACommaBeforeThePointOrAtTheEndDividesByAThousandInAnyLocale) {
+    BeginWithoutHeader(control);
+    control.Call("LF");
+    control.Call("PrintUSING", L"###, #,###,.# ####,###,###,,.#### | ###,",
+                 Array(1234, 1234567, Currency{INT64_MAX}, -1));
+    control.Call("Using", L"####################,.0000", Decimal{false, 0, 1234567890123456785, 0});
+    control.Call("Using", L"#,##0,,", Currency{-12'345'678'900'000});
+    EXPECT_THAT(EndAndReadPages(control),
+                ElementsAre(Local(L" ^95\r\n   1^95  1,234.6^95    922,337,203.6855^95  ^95 ^80   -^81^95\r\n"
+                                  L"     1234567890123456.7850^95 -1,235^95")));
+}
+
+TEST_F(Formatting, ANegativeAmountThatRoundsToZeroKeepsItsSignInAnyLocale) {
+    BeginWithoutHeader(control);
+    control.Call("LF");
+    control.Call("PrnNum", -0.001, 6, 2);
+    control.Call("PrnNum", Currency{-49}, 6, 2);
+    control.Call("PrnNum2Str", -0.001, 6, 5);
+    control.Call("Using", L"#0.00", -0.001);
+    control.Call("Using", L"#0.00", Decimal{true, 0, 4, 3});
+    control.Call("PrintUSING", L"#.## #.##", Array(-0.004, Decimal{true, 0, 0, 2}));
+    EXPECT_THAT(EndAndReadPages(control),
+                ElementsAre(Local(L" ^95\r\n^80 -0.00^95^81^80 -0.00^95^81 -0.00^95-0.00^95-0.00^95"
+                                  L"^80-.00^81^95 0.00^95\r\n")));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "e2e/support/print_jobs.h"
 #include "e2e/support/programs.h"
 #include "e2e/support/resources.h"
+#include "e2e/support/stored_pages.h"
 #include "e2e/support/waiting.h"
 
 namespace velmora::e2e {
