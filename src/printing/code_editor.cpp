@@ -11,6 +11,7 @@ namespace velmora {
 namespace {
 
 constexpr const char* kModule = "Impresoras";
+constexpr const wchar_t* kTitle = L"Control de impresión.";
 constexpr double kLargestByte = 255;
 
 struct CodeBox {
@@ -157,6 +158,13 @@ void Impresoras::Combo1_LostFocus() {
 }
 
 void Impresoras::Grabar_Click() {
+    // The models that the load missed would be lost, or those of an earlier load written over newer ones.
+    if (!m_table.Loaded()) {
+        MsgBox(
+            L"No se pudo leer PRINTER.CFG y no se grabó ningún cambio. Salga y vuelva a abrir esta ventana.",
+            BoxStyle::Critical, kTitle);
+        return;
+    }
     // The table changes only once the file has.
     PrinterTable edited = m_table;
     const bool isNew = SelectedRow() == 0;
@@ -194,7 +202,7 @@ bool Impresoras::ReadBoxes(REG_IMPRESORA& model) {
 }
 
 void Impresoras::Refuse(const std::wstring& reason, Field culprit) {
-    MsgBox(reason, BoxStyle::Critical, L"Control de impresión.");
+    MsgBox(reason, BoxStyle::Critical, kTitle);
     m_view->Focus(culprit);
 }
 

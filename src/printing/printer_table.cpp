@@ -28,8 +28,11 @@ std::string RecordOf(const REG_IMPRESORA& model) {
     return {record.begin(), record.end()};
 }
 
-// A count above the field's size comes from a damaged file, and must not be saved again.
-REG_IMPRESORA ModelOf(Record record) {
+// A count above the field's size comes from a damaged file. It is mended only in a record that is saved
+// because its model was changed. What a short last record lacks reads as zeros.
+REG_IMPRESORA ModelAt(std::string_view file, size_t offset) {
+    Record record{};
+    file.substr(offset).copy(record.data(), record.size());
     for (size_t count = kModelNameLength; count < record.size(); count += sizeof(CodeField)) {
         if (static_cast<uint8_t>(record[count]) > kMaxCodeBytes) record[count] = kMaxCodeBytes;
     }
@@ -57,6 +60,7 @@ void REG_IMPRESORA::SetName(std::wstring_view name) {
 
 void PrinterTable::GetPrinters() {
     constexpr Routine routine{kAuxilor, "GetPrinters"};
+    m_loaded = false;
     const bool checked = routine.Step(10, [&] {
         const std::wstring path = FilePath();
         if (!g_platform.shell->IsOrdinaryFile(path) || File(path, File::Mode::Read).Size() < kShortestFile) {
@@ -72,14 +76,21 @@ void PrinterTable::ReadModels() {
     if (!FileExists(path)) File(path, File::Mode::Append).Close();
 
     File file(path, File::Mode::Read);
-    // More than half a record at the end counts as one; what it lacks reads as zeros.
-    const int32_t records = ToLong(static_cast<double>(file.Size()) / kRecordLength);
-    for (int32_t i = 0; i < records && g_byNumImpresorasTexto < kMaxModels; ++i) {
-        Record record{};
-        file.Read(record);
-        const REG_IMPRESORA model = ModelOf(record);
-        if (!Trim(model.Name()).empty()) g_aImpresorasTexto[++g_byNumImpresorasTexto] = model;
+    std::string bytes = file.ReadExactly(static_cast<size_t>(file.Size()));
+    file.Close();
+    // More than half a record at the end counts as one.
+    const auto records = static_cast<size_t>(ToLong(static_cast<double>(bytes.size()) / kRecordLength));
+    for (size_t offset = 0; offset < records * kRecordLength && g_byNumImpresorasTexto < kMaxModels;
+         offset += kRecordLength) {
+        const REG_IMPRESORA model = ModelAt(bytes, offset);
+        if (Trim(model.Name()).empty()) continue;
+        g_aImpresorasTexto[++g_byNumImpresorasTexto] = model;
+        m_recordAt[g_byNumImpresorasTexto] = offset;
     }
+    m_file = std::move(bytes);
+    m_rowsInFile = g_byNumImpresorasTexto;
+    m_recordsEnd = records * kRecordLength;
+    m_loaded = true;
 }
 
 void PrinterTable::Genera_Printer_File() {
@@ -106,10 +117,32 @@ void PrinterTable::Genera_Printer_File() {
     });
 }
 
-void PrinterTable::Save() const {
-    std::string records;
-    for (size_t row = 1; row <= g_byNumImpresorasTexto; ++row) records += RecordOf(g_aImpresorasTexto[row]);
-    ReplaceFile(records);
+void PrinterTable::Save() {
+    std::string file = m_file;
+    for (uint8_t row = 1; row <= m_rowsInFile; ++row) {
+        // A model that reads as it did keeps its bytes, even those of a short record or a damaged count.
+        if (ModelAt(file, m_recordAt[row]) == g_aImpresorasTexto[row]) continue;
+        file.replace(m_recordAt[row], kRecordLength, RecordOf(g_aImpresorasTexto[row]));
+    }
+
+    // New models follow the last record, which they complete with the zeros that it was read with, and come
+    // before the bytes at the end that are too few to count as a record.
+    auto recordAt = m_recordAt;
+    std::string added;
+    for (uint8_t row = m_rowsInFile + 1; row <= g_byNumImpresorasTexto; ++row) {
+        recordAt[row] = m_recordsEnd + added.size();
+        added += RecordOf(g_aImpresorasTexto[row]);
+    }
+    if (!added.empty()) {
+        if (file.size() < m_recordsEnd) file.resize(m_recordsEnd, '\0');
+        file.insert(m_recordsEnd, added);
+    }
+    ReplaceFile(file);
+
+    m_file = std::move(file);
+    m_recordAt = recordAt;
+    m_rowsInFile = g_byNumImpresorasTexto;
+    m_recordsEnd += added.size();
 }
 
 uint8_t PrinterTable::FirstRowNamed(std::wstring_view name) const {

@@ -26,6 +26,8 @@ struct CodeField {
     void Assign(std::string_view code) {
         count = static_cast<uint8_t>(code.copy(bytes.data(), bytes.size()));
     }
+
+    bool operator==(const CodeField&) const = default;
 };
 
 // Laid out as a record of the file.
@@ -40,6 +42,8 @@ struct REG_IMPRESORA {
     // With its trailing blanks, which count wherever names are compared.
     std::wstring Name() const;
     void SetName(std::wstring_view name);
+
+    bool operator==(const REG_IMPRESORA&) const = default;
 };
 
 class PrinterTable {
@@ -49,8 +53,13 @@ public:
     void LoadIfEmpty() {
         if (g_byNumImpresorasTexto == 0) GetPrinters();
     }
-    // Replaces the file by the table's models. Throws, and then leaves the file as it was.
-    void Save() const;
+    // False after a load that failed or was cancelled: the table may then hold less than the file, or an
+    // earlier state of it, and must not be saved over it.
+    bool Loaded() const { return m_loaded; }
+    // Rewrites the records of the models that changed since the load and adds the new ones; every other byte
+    // of the file stays as the load found it. A table never loaded writes its models alone. Throws, and then
+    // leaves the file as it was.
+    void Save();
 
     // The row of the first or the last model of that name; row 1 when there is none.
     uint8_t FirstRowNamed(std::wstring_view name) const;
@@ -60,9 +69,21 @@ public:
     std::array<REG_IMPRESORA, kMaxModels + 1> g_aImpresorasTexto{};
     uint8_t g_byNumImpresorasTexto = 0;
 
+    bool operator==(const PrinterTable&) const = default;
+
 private:
     void Genera_Printer_File();
     void ReadModels();
+
+    // The file as the load read it or the last save wrote it: models, blank records, the records after the
+    // 30th model, and a short record or bytes too few for one at the end.
+    std::string m_file;
+    // Where in m_file the record of each row starts, for the rows that it holds.
+    std::array<size_t, kMaxModels + 1> m_recordAt{};
+    uint8_t m_rowsInFile = 0;
+    // The end of the last record that the load counted, where a new model goes.
+    size_t m_recordsEnd = 0;
+    bool m_loaded = false;
 };
 
 }  // namespace velmora

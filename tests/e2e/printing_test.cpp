@@ -29,6 +29,32 @@ void WaitForFocus(HWND control) {
     WaitUntil("the focus", [&] { return FocusIn(control) == control || IsChild(control, FocusIn(control)); });
 }
 
+// A record of PRINTER.CFG: the name padded with blanks, then the codes and zeros.
+std::string ModelRecord(std::string name, const std::string& codes) {
+    name.resize(20, ' ');
+    name += codes;
+    name.resize(174, '\0');
+    return name;
+}
+
+// The print dialog's editor, opened once the dialog has listed the models that it read.
+HWND OpenEditor(
+    HWND dialog, size_t models, const std::function<void()>& beforeOpening = [] {}) {
+    const HWND list = Children(dialog, L"ComboBox").at(1);
+    WaitUntil("the models", [&] { return SendMessageW(list, CB_GETCOUNT, 0, 0) == LRESULT(models); });
+    beforeOpening();
+    Click(Child(dialog, L"Imprimir Texto"));
+    Press('P', VK_MENU);
+    return WaitForWindow(L"Configurar IMPRESORA");
+}
+
+void TypeInto(HWND field, const std::wstring& text) {
+    WaitForFocus(field);
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    Type(text);
+    WaitUntil("the text", [&] { return TextOf(field) == text; });
+}
+
 class Printing : public ControlTest {
 protected:
     Printing() { boxes.Expect(L"¿Desea generar una predeterminada?", IDYES); }
@@ -232,17 +258,13 @@ TEST_F(Printing, AModelAddedInTheEditorIsListedNextTimeAndItsCodesArePrinted) {
     boxes.Expect(L"¿Configurar nueva impresora?", IDNO);
     boxes.Expect(L"¿Configurar nueva impresora?", IDYES);
     PrintWithDialog([](HWND dialog) {
-        Click(Child(dialog, L"Imprimir Texto"));
-        Press('P', VK_MENU);
-        const HWND editor = WaitForWindow(L"Configurar IMPRESORA");
+        const HWND editor = OpenEditor(dialog, 2);
         const HWND list = Children(editor, L"ComboBox").at(0);
         const auto fields = Children(editor, L"Edit");  // The list's, the name, and the twelve codes.
         WaitUntil("the codes", [&] { return TextOf(fields.at(3)) == L"27.77"; });
         const auto enterName = [&](const std::wstring& name, HWND shownIn, const std::wstring& shown) {
             WaitForFocus(list);
-            SendMessageW(fields.at(0), EM_SETSEL, 0, -1);
-            Type(name);
-            WaitUntil("the name", [&] { return TextOf(list) == name; });
+            TypeInto(fields.at(0), name);
             Press(VK_RETURN);
             WaitUntil("the answer", [&] { return TextOf(shownIn) == shown; });
         };
@@ -272,6 +294,77 @@ TEST_F(Printing, AModelAddedInTheEditorIsListedNextTimeAndItsCodesArePrinted) {
     const auto jobs = spool.Take();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].bytes, std::string("\x1B\0\xFF", 3) + "\033ETotal\033F \r\n");
+}
+
+TEST_F(Printing, TheEditorRewritesOnlyTheModelChangedAndKeepsThoseAfterTheThirtieth) {
+    Begin();
+    WritePages({L"Total"});
+    std::string file;
+    for (int model = 1; model <= 32; ++model) {
+        const std::string codes =
+            std::string("\1\x12").append(9, '\0') + "\2\x1B\x4D" + static_cast<char>(model);
+        file += ModelRecord("MODELO " + std::to_string(model), codes);
+    }
+    file += ModelRecord("PARCIAL", "\1\x0F").substr(0, 120);
+    const std::wstring path = ControlFolder() + L"PRINTER.CFG";
+
+    PrintWithDialog([&](HWND dialog) {
+        const HWND editor = OpenEditor(dialog, 2, [&] { WriteWholeFile(path, file); });
+        const auto fields = Children(editor, L"Edit");
+        WaitUntil("the codes", [&] { return TextOf(fields.at(3)) == L"27.77"; });
+        EXPECT_EQ(SendMessageW(Children(editor, L"ComboBox").at(0), CB_GETCOUNT, 0, 0), 30);
+        Click(fields.at(3));
+        TypeInto(fields.at(3), L"27.80.3");
+        Click(Child(editor, L"Grabar"));
+        WaitUntil("the save", [&] { return !IsWindowEnabled(Child(editor, L"Grabar")); });
+        Click(Child(editor, L"Salir"));
+        WaitUntilGone(editor);
+        Close(dialog);
+    });
+    // Only the count and the codes of 12 characters per inch of the first model.
+    EXPECT_EQ(ReadWholeFile(path), file.replace(31, 4, "\3\x1B\x50\3"));
+}
+
+TEST_F(Printing, AfterALoadThatFailedTheEditorSavesNothing) {
+    Begin();
+    WritePages({L"Total"});
+    const std::wstring path = ControlFolder() + L"PRINTER.CFG";
+    const std::wstring refusal =
+        L"No se pudo leer PRINTER.CFG y no se grabó ningún cambio. Salga y vuelva a abrir esta ventana.";
+    std::string file;
+    UniqueHandle otherProgram;
+    boxes.Expect(L"Módulo AUXILOR.GetPrinters.10\r\nPermiso denegado", IDCANCEL,
+                 [&] { otherProgram = UniqueHandle(); });
+    boxes.Expect(L"¿Configurar nueva impresora?", IDYES);
+    boxes.Expect(refusal, IDOK, [] { Screenshot("refusal.png"); });
+
+    PrintWithDialog([&](HWND dialog) {
+        // Another program adds a model after the print dialog has read the file, and holds it when the editor
+        // reads it.
+        const HWND editor = OpenEditor(dialog, 2, [&] {
+            file = ReadWholeFile(path);
+            file += ModelRecord("OKI", "\1\x12");
+            WriteWholeFile(path, file);
+            otherProgram =
+                UniqueHandle(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+            ASSERT_NE(otherProgram.Get(), INVALID_HANDLE_VALUE);
+        });
+        const auto fields = Children(editor, L"Edit");
+        WaitUntil("the codes", [&] { return TextOf(fields.at(3)) == L"27.77"; });
+        TypeInto(fields.at(0), L"Nueva");
+        Press(VK_RETURN);
+        WaitUntil("the answer", [&] { return TextOf(fields.at(1)) == L"Nueva"; });
+        Click(Child(editor, L"Grabar"));
+        WaitUntil("the refusal", [&] { return boxes.Seen().size() == 4; });
+        // Back from the box.
+        WaitForFocus(Child(editor, L"Grabar"));
+        Click(Child(editor, L"Salir"));
+        WaitUntilGone(editor);
+        Close(dialog);
+    });
+    EXPECT_EQ(ReadWholeFile(path), file);
+    EXPECT_EQ(boxes.Seen().back().text, refusal);
+    EXPECT_EQ(boxes.Seen().back().title, L"Control de impresión.");
 }
 
 TEST_F(Printing, CancelInTheProgressWindowPrintsThePagesDrawnSoFar) {

@@ -1,6 +1,4 @@
 // The print dialog and the printer-code editor.
-#include <cstring>
-
 #include "common/auxilor.h"
 #include "printing/code_editor.h"
 #include "printing/print_dialog.h"
@@ -201,7 +199,7 @@ TEST_F(CodeEditor, ARefusedOrFailedSaveChangesNothing) {
         view.Press(Field::Save);
         EXPECT_THAT(messages.Take(), ElementsAre(::testing::HasSubstr(std::wstring(message))));
         EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), file);
-        EXPECT_EQ(std::memcmp(&before, &state.models, sizeof before), 0);
+        EXPECT_TRUE(before == state.models);
     };
 
     NameNewModel(view, L" ", Answer::Yes);
@@ -219,6 +217,51 @@ TEST_F(CodeEditor, ARefusedOrFailedSaveChangesNothing) {
     EXPECT_EQ(state.models.g_byNumImpresorasTexto, 30);
     NameNewModel(view, L"Treinta y una", Answer::Yes);
     save(L"más de 30");
+}
+
+TEST_F(CodeEditor, KeepsTheModelsAfterTheThirtiethAndAShortRecordAfterThem) {
+    std::string file;
+    for (int model = 1; model <= 32; ++model) {
+        file += ReadWholeFile("PRINTER.CFG").substr(0, 174).replace(0, 2, std::to_string(model + 10));
+    }
+    file += file.substr(174, 100);
+    WriteWholeFile("PRINTER.CFG", file);
+    settings.values[L"Impresora solo texto"] = L"";
+    FakeFieldDialog view(editor);
+    ASSERT_EQ(state.models.g_byNumImpresorasTexto, 30);
+
+    view.Type(Field::Cpi17, L"15.1");
+    view.Press(Field::Save);
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), file.replace(53, 3, "\2\x0F\1"));
+    NameNewModel(view, L"Treinta y una", Answer::Yes);
+    view.Press(Field::Save);
+    EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr(L"más de 30")));
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), file);
+}
+
+TEST_F(CodeEditor, SavesNothingAfterALoadThatFailed) {
+    // Another program adds a model after the print dialog's load, and holds the file while the editor loads.
+    const std::string file = ReadWholeFile("PRINTER.CFG") + ReadWholeFile("PRINTER.CFG").substr(0, 174);
+    WriteWholeFile("PRINTER.CFG", file);
+    std::optional<NoFreeFiles> held(std::in_place);
+    messages.whileOpen = [&] { held.reset(); };
+    FakeFieldDialog view(editor);
+    EXPECT_THAT(messages.Take(), ElementsAre(L"GetPrinters 75"));
+    messages.whileOpen = nullptr;
+
+    const PrinterTable before = state.models;
+    const std::wstring refusal =
+        L"No se pudo leer PRINTER.CFG y no se grabó ningún cambio. Salga y vuelva a abrir esta ventana.";
+    view.Type(Field::Cpi10, L"65");
+    view.Press(Field::Save);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].title, L"Control de impresión.");
+    EXPECT_THAT(messages.Take(), ElementsAre(refusal));
+    NameNewModel(view, L"Nueva", Answer::Yes);
+    view.Press(Field::Save);
+    EXPECT_THAT(messages.Take(), ElementsAre(refusal));
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), file);
+    EXPECT_TRUE(before == state.models);
 }
 
 }  // namespace

@@ -71,16 +71,86 @@ TEST_F(PrinterFile, TheLengthIsRoundedToWholeRecordsUpToThirty) {
     for (const auto& [length, models] : cases) EXPECT_EQ(Load(std::string(length, '\xFF')), models) << length;
 }
 
-TEST_F(PrinterFile, BlankRecordsAndImpossibleCountsDoNotSurviveASave) {
-    const std::string nuls(20, '\0');
-    EXPECT_EQ(Load(Record("A",
-                          "\xC8"
-                          "0123456789\1Zold") +
-                   Record("") + Record(nuls) + Record("B").substr(0, 90)),
-              3);
+TEST_F(PrinterFile, ASaveRewritesOnlyTheRecordOfAChangedModel) {
+    // A blank record, a model with an impossible count, 31 more models and a short record that counts.
+    std::string file = Record("") + Record("A",
+                                           "\xC8"
+                                           "0123456789\1Zold");
+    for (int model = 2; model <= 32; ++model)
+        file += Record("M" + std::to_string(model), "\1" + std::to_string(model));
+    file += Record("short").substr(0, 100);
+    ASSERT_EQ(Load(file), 30);
     EXPECT_EQ(table.g_aImpresorasTexto[1].abyCPI10.Bytes(), "0123456789");
+    EXPECT_EQ(table.g_aImpresorasTexto[30].Name(), L"M30                 ");
+
     table.Save();
-    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), Record("A", "\n0123456789\1Zold") + Record(nuls) + Record("B"));
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), file);
+
+    table.g_aImpresorasTexto[2].abyCPI12.Assign("\x1BM");
+    table.Save();
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), file.replace(2 * 174 + 31, 3, "\2\x1BM"));
+    // Only a changed model's impossible count is mended.
+    table.g_aImpresorasTexto[1].abyLPI6.Assign("\1");
+    table.Save();
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), file.replace(174 + 20, 1, "\n").replace(174 + 64, 2, "\1\1"));
+}
+
+TEST_F(PrinterFile, ANewModelFollowsTheLastRecordAndPrecedesBytesTooFewForOne) {
+    const auto add = [&](const wchar_t* name) {
+        REG_IMPRESORA& model = table.g_aImpresorasTexto[++table.g_byNumImpresorasTexto] = {};
+        model.SetName(name);
+        table.Save();
+    };
+    // What a short last record lacks is read as zeros, and written once a record follows it.
+    const std::string shortRecord = Record("B", "\1\x12").substr(0, 90);
+    Load(Record("A") + Record("") + shortRecord);
+    table.Save();
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), Record("A") + Record("") + shortRecord);
+    add(L"C");
+    table.g_aImpresorasTexto[3].abyBold.Assign(
+        "\x1B"
+        "E");
+    table.Save();
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), Record("A") + Record("") + Record("B", "\1\x12") +
+                                                Record("C", std::string(88, '\0') + "\2\x1B"
+                                                                                    "E"));
+
+    ASSERT_EQ(Load(Record("A") + "resto"), 1);
+    add(L"B");
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), Record("A") + Record("B") + "resto");
+    EXPECT_EQ(Load(ReadWholeFile("PRINTER.CFG")), 2);
+}
+
+TEST_F(PrinterFile, ATableIsLoadedOnlyByALoadThatReadTheWholeFile) {
+    EXPECT_FALSE(table.Loaded());
+    Load(Record("A") + Record("B"));
+    EXPECT_TRUE(table.Loaded());
+
+    // The file cannot be opened to check its length; the table keeps the models of the earlier load.
+    std::optional<NoFreeFiles> held(std::in_place);
+    table.GetPrinters();
+    EXPECT_THAT(messages.Take(), ElementsAre(L"GetPrinters 75"));
+    EXPECT_FALSE(table.Loaded());
+    EXPECT_EQ(table.g_byNumImpresorasTexto, 2);
+
+    held.reset();
+    WriteWholeFile("PRINTER.CFG", Record("C"));
+    held.emplace();
+    messages.whileOpen = [&] { held.reset(); };
+    messages.answers = {Answer::Retry};
+    table.GetPrinters();
+    EXPECT_THAT(messages.Take(), ElementsAre(L"GetPrinters 75"));
+    EXPECT_TRUE(table.Loaded());
+    EXPECT_EQ(table.g_byNumImpresorasTexto, 1);
+
+    // A missing file, not made, cannot be created empty.
+    messages.whileOpen = nullptr;
+    std::filesystem::remove("PRINTER.CFG");
+    held.emplace();
+    table.GetPrinters();
+    EXPECT_THAT(messages.Take(), ElementsAre(kQuestion, L"GetPrinters 75"));
+    EXPECT_FALSE(table.Loaded());
+    EXPECT_EQ(table.g_byNumImpresorasTexto, 0);
 }
 
 TEST_F(PrinterFile, NamesAreComparedWithTheirBlanks) {

@@ -43,6 +43,12 @@ FullDisk::FullDisk(size_t bytes) {
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+NoFreeFiles::NoFreeFiles() {
+    getrlimit(RLIMIT_NOFILE, &m_previous);
+    const rlimit limit{0, m_previous.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 std::string OutputOf(const std::string& command) {
     FILE* pipe = popen(("(" + command + ") 2>&1").c_str(), "r");
     if (!pipe) throw std::runtime_error("cannot run " + command);

@@ -1,4 +1,4 @@
-// Files for tests: a folder to work in, whole files, and a disk that fills up.
+// Files for tests: a folder to work in, whole files, a disk that fills up, and files that cannot be opened.
 #pragma once
 
 #include <sys/resource.h>
@@ -32,6 +32,17 @@ public:
     explicit FullDisk(size_t bytes);
     FullDisk(const FullDisk&) = delete;
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_previous); }
+
+private:
+    rlimit m_previous{};
+};
+
+// While this lives, no file can be opened, as when another program holds it.
+class NoFreeFiles {
+public:
+    NoFreeFiles();
+    NoFreeFiles(const NoFreeFiles&) = delete;
+    ~NoFreeFiles() { setrlimit(RLIMIT_NOFILE, &m_previous); }
 
 private:
     rlimit m_previous{};
