@@ -307,6 +307,10 @@ TEST_F(Printing, TheEditorRewritesOnlyTheModelChangedAndKeepsThoseAfterTheThirti
     }
     file += ModelRecord("PARCIAL", "\1\x0F").substr(0, 120);
     const std::wstring path = ControlFolder() + L"PRINTER.CFG";
+    // Another program holds the file when the first save comes to replace it; the box names the file.
+    UniqueHandle otherProgram;
+    boxes.Expect(L"Módulo Impresoras.Grabar_Click.10\r\nPermiso denegado: " + path, IDRETRY,
+                 [&] { otherProgram = UniqueHandle(); });
 
     PrintWithDialog([&](HWND dialog) {
         const HWND editor = OpenEditor(dialog, 2, [&] { WriteWholeFile(path, file); });
@@ -315,6 +319,9 @@ TEST_F(Printing, TheEditorRewritesOnlyTheModelChangedAndKeepsThoseAfterTheThirti
         EXPECT_EQ(SendMessageW(Children(editor, L"ComboBox").at(0), CB_GETCOUNT, 0, 0), 30);
         Click(fields.at(3));
         TypeInto(fields.at(3), L"27.80.3");
+        otherProgram =
+            UniqueHandle(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_NE(otherProgram.Get(), INVALID_HANDLE_VALUE);
         Click(Child(editor, L"Grabar"));
         WaitUntil("the save", [&] { return !IsWindowEnabled(Child(editor, L"Grabar")); });
         Click(Child(editor, L"Salir"));

@@ -7,6 +7,7 @@
 namespace velmora {
 namespace {
 
+using ::testing::EndsWith;
 using ::testing::Pair;
 
 const std::wstring kIbm = L"IBM-COMPATIBLE      ";
@@ -174,6 +175,11 @@ TEST_F(CodeEditor, ADiskThatFillsAtAnyByteLeavesTheFileAndTheEditUnsaved) {
             const FullDisk disk(room);
             view.Press(Field::Save);
         }
+        // The box names the file that the user knows, not the one written beside it.
+        ASSERT_THAT(messages.boxes,
+                    ElementsAre(::testing::Field(&FakeMessages::Box::text,
+                                                 EndsWith(L"\r\nDisco lleno: ./PRINTER.CFG"))))
+            << room;
         ASSERT_THAT(messages.Take(), ElementsAre(L"Grabar_Click 61")) << room;
         ASSERT_EQ(ReadWholeFile("PRINTER.CFG"), file) << room;
         ASSERT_TRUE(view.enabled.at(Field::Save));
