@@ -146,12 +146,10 @@ TEST_F(Printing, TheFooterEndsSixRowsBelowTheBodyLinesOnLetter) {
             Matches(TextOfJob(spool.Take().at(0), "-bbox"), R"re(yMin="([\d.]+)"[^>]*>Cifras<)re");
         ASSERT_EQ(tops.size(), 1u) << linesPerInch;
         const double row = 72.0 / linesPerInch;
-        const double top = kPrintableTop + (lines + 5) * row;
-        EXPECT_NEAR(std::stod(tops[0]) - kAboveTheSheet, top, 1.5) << linesPerInch;
-        // In whole points, so that 94 lines at 10 lpi end on the printable area's foot and not beyond.
-        EXPECT_EQ((lines + 6) * 72 <= static_cast<int>(kPrintableFoot - kPrintableTop) * linesPerInch,
-                  bodyLines > 0)
-            << linesPerInch;
+        const double top = std::stod(tops[0]) - kAboveTheSheet;
+        EXPECT_NEAR(top, kPrintableTop + (lines + 5) * row, 1.5) << linesPerInch;
+        // The body lines given keep the footer's row on the printable area; those of the table do not.
+        EXPECT_EQ(top + row <= kPrintableFoot + 1.5, bodyLines > 0) << linesPerInch;
     }
 }
 
