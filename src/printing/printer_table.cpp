@@ -19,6 +19,11 @@ constexpr int64_t kShortestFile = 100;
 
 using Record = std::array<char, kRecordLength>;
 
+// A last record of more than half the length counts; one of just half counts after an odd number of records.
+size_t RecordsIn(size_t length) {
+    return static_cast<size_t>(ToLong(static_cast<double>(length) / kRecordLength));
+}
+
 std::wstring FilePath() {
     return g_platform.shell->ControlFolder() + L"PRINTER.CFG";
 }
@@ -83,8 +88,7 @@ void PrinterTable::ReadModels() {
     File file(path, File::Mode::Read);
     std::string bytes = file.ReadExactly(static_cast<size_t>(file.Size()));
     file.Close();
-    // More than half a record at the end counts as one.
-    const auto records = static_cast<size_t>(ToLong(static_cast<double>(bytes.size()) / kRecordLength));
+    const size_t records = RecordsIn(bytes.size());
     for (size_t offset = 0; offset < records * kRecordLength && g_byNumImpresorasTexto < kMaxModels;
          offset += kRecordLength) {
         const REG_IMPRESORA model = ModelAt(bytes, offset);
@@ -141,6 +145,10 @@ void PrinterTable::Save() {
     if (!added.empty()) {
         if (file.size() < m_recordsEnd) file.resize(m_recordsEnd, '\0');
         file.insert(m_recordsEnd, added);
+        // Half a record left over that did not count would count after one more record, and show a model that
+        // nobody made; those bytes were never read, so they go.
+        const size_t end = m_recordsEnd + added.size();
+        if (RecordsIn(file.size()) > end / kRecordLength) file.resize(end);
     }
     ReplaceFile(file);
 

@@ -255,8 +255,12 @@ TEST_F(Printing, AModelAddedInTheEditorIsListedNextTimeAndItsCodesArePrinted) {
 
     boxes.Expect(L"¿Configurar nueva impresora?", IDNO);
     boxes.Expect(L"¿Configurar nueva impresora?", IDYES);
-    PrintWithDialog([](HWND dialog) {
-        const HWND editor = OpenEditor(dialog, 2);
+    // Half a record left over, which the two models leave uncounted and a third would not.
+    const std::wstring path = ControlFolder() + L"PRINTER.CFG";
+    PrintWithDialog([&](HWND dialog) {
+        const HWND editor = OpenEditor(dialog, 2, [&] {
+            WriteWholeFile(path, ReadWholeFile(path) + ModelRecord("SOBRA", "\1\x12").substr(0, 87));
+        });
         const HWND list = Children(editor, L"ComboBox").at(0);
         const auto fields = Children(editor, L"Edit");  // The list's, the name, and the twelve codes.
         WaitUntil("the codes", [&] { return TextOf(fields.at(3)) == L"27.77"; });
@@ -280,7 +284,7 @@ TEST_F(Printing, AModelAddedInTheEditorIsListedNextTimeAndItsCodesArePrinted) {
         WaitUntilGone(editor);
         Close(dialog);
     });
-    EXPECT_EQ(ReadWholeFile(ControlFolder() + L"PRINTER.CFG").size(), 3 * 174u);
+    EXPECT_EQ(ReadWholeFile(path).size(), 3 * 174u);
 
     PrintWithDialog([](HWND dialog) {
         Click(Child(dialog, L"Imprimir Texto"));

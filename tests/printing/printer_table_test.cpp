@@ -119,6 +119,15 @@ TEST_F(PrinterFile, ANewModelFollowsTheLastRecordAndPrecedesBytesTooFewForOne) {
     add(L"B");
     EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), Record("A") + Record("B") + "resto");
     EXPECT_EQ(Load(ReadWholeFile("PRINTER.CFG")), 2);
+
+    // Half a record after an even number of records does not count, and would after one more.
+    const std::string half = Record("JUNK").substr(0, 87);
+    ASSERT_EQ(Load(Record("A") + Record("B") + half), 2);
+    table.Save();
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), Record("A") + Record("B") + half);
+    add(L"C");
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), Record("A") + Record("B") + Record("C"));
+    EXPECT_EQ(Load(ReadWholeFile("PRINTER.CFG")), 3);
 }
 
 TEST_F(PrinterFile, ATableIsLoadedOnlyByALoadThatReadTheWholeFile) {
