@@ -66,6 +66,17 @@ int32_t ErrorNumberOf(Action&& action) {
     }
 }
 
+// For work done in a working file beside the one that the user knows, whose name would mean nothing to them:
+// whatever the action throws comes out as the same error, naming the user's file.
+template <typename Action>
+auto NamingFile(const std::wstring& path, Action&& action) {
+    try {
+        return action();
+    } catch (...) {
+        throw Error(static_cast<ErrorCode>(Error::Current().number), path);
+    }
+}
+
 inline constexpr const char* kPaginor = "PAGINOR";
 inline constexpr const char* kAuxilor = "AUXILOR";
 inline constexpr const char* kPdfWriter = "clsPdfWriter";

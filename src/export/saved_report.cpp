@@ -46,18 +46,17 @@ void Wrap(File file) {
     file.Close();
 }
 
-// False when the compressed working file has vanished. The working files are no names that the user knows,
-// so whatever fails names the file that was asked for.
-bool WriteSavedReport(const Document& report, const std::wstring& path) try {
-    WorkingPair files(path.substr(0, OwnNameStart(path)));
-    WriteReportStream(report, File(files.plain.Path(), File::Mode::Create));
-    if (const int32_t error = Gzip(files.plain.Path())) throw Error(static_cast<ErrorCode>(error));
-    if (!FileExists(files.packed.Path())) return false;
-    Wrap(File(files.packed.Path(), File::Mode::Update));
-    files.packed.MoveTo(path);
-    return true;
-} catch (...) {
-    throw Error(static_cast<ErrorCode>(Error::Current().number), path);
+// False when the compressed working file has vanished.
+bool WriteSavedReport(const Document& report, const std::wstring& path) {
+    return NamingFile(path, [&] {
+        WorkingPair files(path.substr(0, OwnNameStart(path)));
+        WriteReportStream(report, File(files.plain.Path(), File::Mode::Create));
+        if (const int32_t error = Gzip(files.plain.Path())) throw Error(static_cast<ErrorCode>(error));
+        if (!FileExists(files.packed.Path())) return false;
+        Wrap(File(files.packed.Path(), File::Mode::Update));
+        files.packed.MoveTo(path);
+        return true;
+    });
 }
 
 std::optional<Refusal> CheckWrapping(File& file) {

@@ -44,18 +44,15 @@ REG_IMPRESORA ModelAt(std::string_view file, size_t offset) {
     return std::bit_cast<REG_IMPRESORA>(record);
 }
 
-// The working file is no name that the user knows, so whatever fails names PRINTER.CFG.
 void ReplaceFile(std::string_view records) {
     const std::wstring path = FilePath();
-    try {
+    NamingFile(path, [&] {
         WorkingFile working(path + L".");
         File file(working.Path(), File::Mode::Create);
         file.Write(records);
         file.Close();
         working.MoveTo(path);
-    } catch (...) {
-        throw Error(static_cast<ErrorCode>(Error::Current().number), path);
-    }
+    });
 }
 
 }  // namespace
