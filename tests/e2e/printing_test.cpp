@@ -1,10 +1,12 @@
 // Printing through the control: the jobs that reach the print server, and the three windows.
+#include <cwchar>
 #include <regex>
 #include <sstream>
 
 #include "common/error.h"
 #include "e2e/support/e2e_test.h"
 #include "win32/services/gdi_job.h"
+#include "win32/services/spooler_job.h"
 #include "win32/services/windows_printers.h"
 
 namespace velmora::e2e {
@@ -124,6 +126,55 @@ TEST_F(Printing, PaperAndOrientationReachTheJob) {
         EXPECT_THAT(TextOfJob(jobs[0]), HasSubstr("Saldo"));
         EXPECT_THAT(Matches(jobs[0].bytes, R"(\*PageSize (\w+))"), ElementsAre(size));
         EXPECT_THAT(Matches(jobs[0].bytes, R"(%%Orientation: (\w+))"), ElementsAre(turn));
+    }
+}
+
+// The user's own default paper for a printer, in the spooler, while it lives.
+class UsersPaper {
+public:
+    UsersPaper(std::wstring printer, short paper, const wchar_t* form) {
+        PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ALL_ACCESS};
+        HANDLE handle = nullptr;
+        EXPECT_TRUE(OpenPrinterW(printer.data(), &handle, &access));
+        m_printer = UniquePrinter(handle);
+        DWORD needed = 0;
+        GetPrinterW(handle, kLevel, nullptr, 0, &needed);
+        m_saved.resize(needed);
+        EXPECT_TRUE(GetPrinterW(handle, kLevel, m_saved.data(), needed, &needed));
+
+        std::vector<BYTE> changed = m_saved;
+        DEVMODEW& mode = *reinterpret_cast<PRINTER_INFO_9W*>(changed.data())->pDevMode;
+        mode.dmPaperSize = paper;
+        std::wcsncpy(mode.dmFormName, form, CCHFORMNAME - 1);
+        EXPECT_TRUE(SetPrinterW(handle, kLevel, changed.data(), 0));
+    }
+    ~UsersPaper() { SetPrinterW(m_printer.Get(), kLevel, m_saved.data(), 0); }
+
+private:
+    static constexpr DWORD kLevel = 9;
+
+    UniquePrinter m_printer;
+    std::vector<BYTE> m_saved;
+};
+
+TEST_F(Printing, AReportThatLeavesThePaperToThePrinterGetsItsDefaultAfterAnotherPaper) {
+    // The sandbox's printers are installed with letter as their default paper.
+    for (const char* usersPaper : {"", "A4"}) {
+        std::optional<UsersPaper> changed;
+        if (*usersPaper) changed.emplace(kDefaultPrinter, DMPAPER_A4, L"A4");
+        for (const int paper : {vbPapelOficio, vbPapelCarta}) {
+            Begin();
+            control.Call("ConfigurarPagina", -1, -1, paper, vbPapelVertical);
+            control.Call("ConfigurarDirectoImpresora", false, kDefaultPrinter, L"");
+            WritePages({paper == vbPapelOficio ? L"Oficio" : L"Carta"});
+        }
+        const auto jobs = spool.Take();
+        ASSERT_EQ(jobs.size(), 2u);
+        EXPECT_THAT(Matches(jobs[0].bytes, R"(\*PageSize (\w+))"), ElementsAre("Legal"));
+        EXPECT_THAT(Matches(jobs[1].bytes, R"(\*PageSize (\w+))"),
+                    ElementsAre(*usersPaper ? usersPaper : "Letter"));
+        EXPECT_THAT(TextOfJob(jobs[0]), HasSubstr("Oficio"));
+        EXPECT_THAT(TextOfJob(jobs[1]), HasSubstr("Carta"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "win32/services/gdi_job.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/code_page.h"
 #include "common/numbers.h"
@@ -31,6 +32,37 @@ void Apply(DeviceSettings settings, DEVMODEW& mode) {
     mode.dmPaperSize = static_cast<short>(settings.paper);
 }
 
+template <typename Info>
+const DEVMODEW* ModeIn(const BYTE* info) {
+    return reinterpret_cast<const Info*>(info)->pDevMode;
+}
+
+// The user's own defaults first, then the printer's, then those that it was installed with.
+constexpr struct {
+    DWORD level;
+    const DEVMODEW* (*mode)(const BYTE* info);
+} kDefaultModes[] = {
+    {9, ModeIn<PRINTER_INFO_9W>}, {8, ModeIn<PRINTER_INFO_8W>}, {2, ModeIn<PRINTER_INFO_2W>}};
+
+// The printer's defaults as the spooler holds them, driver's part included; empty when it holds none. What
+// the driver itself answers may carry what an earlier job of this program asked for, such as its paper.
+std::vector<DEVMODEW> SpoolersDefaults(HANDLE printer) {
+    for (const auto& [level, modeIn] : kDefaultModes) {
+        DWORD needed = 0;
+        GetPrinterW(printer, level, nullptr, 0, &needed);
+        std::vector<BYTE> info(needed);
+        if (needed == 0 || !GetPrinterW(printer, level, info.data(), needed, &needed)) continue;
+        const DEVMODEW* mode = modeIn(info.data());
+        if (!mode) continue;
+
+        const size_t size = size_t{mode->dmSize} + mode->dmDriverExtra;
+        std::vector<DEVMODEW> copy(size / sizeof(DEVMODEW) + 1);
+        std::memcpy(copy.data(), mode, size);
+        return copy;
+    }
+    return {};
+}
+
 LOGFONTW Named(const std::wstring& name) {
     LOGFONTW font{};
     font.lfCharSet = DEFAULT_CHARSET;
@@ -52,8 +84,12 @@ std::vector<DEVMODEW> DeviceMode(std::wstring name, DeviceSettings settings) {
     };
     const LONG size = properties(nullptr, nullptr, 0);
     CheckPrinterCall(size > 0, name);
-    std::vector<DEVMODEW> wished(static_cast<size_t>(size) / sizeof(DEVMODEW) + 1), merged(wished.size());
-    CheckPrinterCall(properties(wished.data(), nullptr, DM_OUT_BUFFER) == IDOK, name);
+    std::vector<DEVMODEW> merged(static_cast<size_t>(size) / sizeof(DEVMODEW) + 1);
+    std::vector<DEVMODEW> wished = SpoolersDefaults(printer.Get());
+    if (wished.empty()) {
+        wished.resize(merged.size());
+        CheckPrinterCall(properties(wished.data(), nullptr, DM_OUT_BUFFER) == IDOK, name);
+    }
     Apply(settings, wished.front());
     return properties(merged.data(), wished.data(), DM_IN_BUFFER | DM_OUT_BUFFER) == IDOK ? merged : wished;
 }

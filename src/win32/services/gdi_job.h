@@ -10,8 +10,8 @@
 
 namespace velmora {
 
-// The printer's own settings with as many of these as its driver accepts. The first element is the record;
-// the others hold the driver's private part.
+// The printer's defaults as the spooler holds them, whatever an earlier job asked for, with as many of these
+// as its driver accepts. The first element is the record; the others hold the driver's private part.
 std::vector<DEVMODEW> DeviceMode(std::wstring printer, DeviceSettings settings);
 
 class GdiJob : public DrawnJob, Pinned {
