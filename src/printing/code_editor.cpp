@@ -13,6 +13,9 @@ namespace {
 constexpr const char* kModule = "Impresoras";
 constexpr const wchar_t* kTitle = L"Control de impresión.";
 constexpr double kLargestByte = 255;
+constexpr const wchar_t* kChangedMeanwhile =
+    L"Otro programa modificó PRINTER.CFG desde que se abrió esta ventana. "
+    L"No se grabaron los cambios; cierre y vuelva a abrir para verlos.";
 
 struct CodeBox {
     Field box;
@@ -170,7 +173,14 @@ void Impresoras::Grabar_Click() {
     const bool isNew = SelectedRow() == 0;
     if (isNew && !AddModel(edited)) return;
     REG_IMPRESORA& model = edited.g_aImpresorasTexto[isNew ? edited.g_byNumImpresorasTexto : SelectedRow()];
-    if (!ReadBoxes(model) || !Routine{kModule, "Grabar_Click"}.Step(10, [&] { edited.Save(); })) return;
+    bool saved = false;
+    const auto save = [&] { saved = edited.Save(); };
+    if (!ReadBoxes(model) || !Routine{kModule, "Grabar_Click"}.Step(10, save)) return;
+    // The edits stay in the boxes, for the user to note before the models of the other program are read.
+    if (!saved) {
+        MsgBox(kChangedMeanwhile, BoxStyle::Critical, kTitle);
+        return;
+    }
 
     m_table = edited;
     ListModels(*m_view, m_table, model.Name());

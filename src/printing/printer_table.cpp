@@ -33,8 +33,8 @@ std::string RecordOf(const REG_IMPRESORA& model) {
     return {record.begin(), record.end()};
 }
 
-// A count above the field's size comes from a damaged file. It is mended only in a record that is saved
-// because its model was changed. What a short last record lacks reads as zeros.
+// A count above the field's size comes from a damaged file, and reads as the size. What a short last record
+// lacks reads as zeros.
 REG_IMPRESORA ModelAt(std::string_view file, size_t offset) {
     Record record{};
     file.substr(offset).copy(record.data(), record.size());
@@ -42,6 +42,25 @@ REG_IMPRESORA ModelAt(std::string_view file, size_t offset) {
         if (static_cast<uint8_t>(record[count]) > kMaxCodeBytes) record[count] = kMaxCodeBytes;
     }
     return std::bit_cast<REG_IMPRESORA>(record);
+}
+
+std::string ReadFile(const std::wstring& path) {
+    File file(path, File::Mode::Read);
+    std::string bytes = file.ReadExactly(static_cast<size_t>(file.Size()));
+    file.Close();
+    return bytes;
+}
+
+// Only the bytes that differ from what the record read as are written, so that a damaged count stays as it
+// was unless the edit gave its field another count. What a short last record lacks is written as the zeros
+// that it was read with.
+void Overwrite(std::string& file, size_t offset, const REG_IMPRESORA& model) {
+    const auto loaded = std::bit_cast<Record>(ModelAt(file, offset));
+    const auto edited = std::bit_cast<Record>(model);
+    if (file.size() < offset + kRecordLength) file.resize(offset + kRecordLength, '\0');
+    for (size_t i = 0; i < kRecordLength; ++i) {
+        if (edited[i] != loaded[i]) file[offset + i] = edited[i];
+    }
 }
 
 void ReplaceFile(std::string_view records) {
@@ -80,11 +99,10 @@ void PrinterTable::GetPrinters() {
 void PrinterTable::ReadModels() {
     g_byNumImpresorasTexto = 0;
     const std::wstring path = FilePath();
-    if (!FileExists(path)) File(path, File::Mode::Append).Close();
+    const bool found = FileExists(path);
+    if (!found) File(path, File::Mode::Append).Close();
 
-    File file(path, File::Mode::Read);
-    std::string bytes = file.ReadExactly(static_cast<size_t>(file.Size()));
-    file.Close();
+    std::string bytes = ReadFile(path);
     const size_t records = RecordsIn(bytes.size());
     for (size_t offset = 0; offset < records * kRecordLength && g_byNumImpresorasTexto < kMaxModels;
          offset += kRecordLength) {
@@ -96,6 +114,7 @@ void PrinterTable::ReadModels() {
     m_file = std::move(bytes);
     m_rowsInFile = g_byNumImpresorasTexto;
     m_recordsEnd = records * kRecordLength;
+    m_fileFound = found;
     m_loaded = true;
 }
 
@@ -123,12 +142,18 @@ void PrinterTable::Genera_Printer_File() {
     });
 }
 
-void PrinterTable::Save() {
+bool PrinterTable::IsAsLoaded() const {
+    const std::wstring path = FilePath();
+    return FileExists(path) ? ReadFile(path) == m_file : !m_fileFound;
+}
+
+bool PrinterTable::Save() {
+    if (!IsAsLoaded()) return false;
     std::string file = m_file;
     for (uint8_t row = 1; row <= m_rowsInFile; ++row) {
-        // A model that reads as it did keeps its bytes, even those of a short record or a damaged count.
+        // A model that reads as it did keeps its bytes, even those of a short record.
         if (ModelAt(file, m_recordAt[row]) == g_aImpresorasTexto[row]) continue;
-        file.replace(m_recordAt[row], kRecordLength, RecordOf(g_aImpresorasTexto[row]));
+        Overwrite(file, m_recordAt[row], g_aImpresorasTexto[row]);
     }
 
     // New models follow the last record, which they complete with the zeros that it was read with, and come
@@ -153,6 +178,8 @@ void PrinterTable::Save() {
     m_recordAt = recordAt;
     m_rowsInFile = g_byNumImpresorasTexto;
     m_recordsEnd += added.size();
+    m_fileFound = true;
+    return true;
 }
 
 uint8_t PrinterTable::FirstRowNamed(std::wstring_view name) const {

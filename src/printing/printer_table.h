@@ -56,10 +56,12 @@ public:
     // False after a load that failed or was cancelled: the table may then hold less than the file, or an
     // earlier state of it, and must not be saved over it.
     bool Loaded() const { return m_loaded; }
-    // Rewrites the records of the models that changed since the load and adds the new ones; every other byte
-    // of the file stays as the load found it. A table never loaded writes its models alone. Throws, and then
-    // leaves the file as it was.
-    void Save();
+    // Rewrites the bytes of the models that changed since the load and adds the new ones; every other byte of
+    // the file stays as the load found it. Another program may share the file: when it is no longer what the
+    // load read or the last save wrote, or is gone after a load that found it, nothing is written and the
+    // result is false, since the save would undo that program's changes. Throws, and then leaves the file as
+    // it was.
+    [[nodiscard]] bool Save();
 
     // The row of the first or the last model of that name; row 1 when there is none.
     uint8_t FirstRowNamed(std::wstring_view name) const;
@@ -74,6 +76,7 @@ public:
 private:
     void Genera_Printer_File();
     void ReadModels();
+    bool IsAsLoaded() const;
 
     // The file as the load read it or the last save wrote it: models, blank records, the records after the
     // 30th model, and a short record or bytes too few for one at the end.
@@ -83,6 +86,8 @@ private:
     uint8_t m_rowsInFile = 0;
     // The end of the last record that the load counted, where a new model goes.
     size_t m_recordsEnd = 0;
+    // A file that the load had to make empty may be gone at the save without anyone's changes being lost.
+    bool m_fileFound = false;
     bool m_loaded = false;
 };
 

@@ -72,6 +72,16 @@ protected:
         control.Call("ConfigurarDirectoArchivo");
     }
 
+    // Grabar brings the refusal as the next box, and the editor gets the focus back.
+    void SaveRefused(HWND editor, const std::wstring& refusal) {
+        const size_t seen = boxes.Seen().size();
+        Click(Child(editor, L"Grabar"));
+        WaitUntil("the refusal", [&] { return boxes.Seen().size() == seen + 1; });
+        EXPECT_EQ(boxes.Seen().back().text, refusal);
+        EXPECT_EQ(boxes.Seen().back().title, L"Control de impresión.");
+        WaitForFocus(Child(editor, L"Grabar"));
+    }
+
     void WritePages(std::initializer_list<const wchar_t*> pages) {
         for (const wchar_t* text : pages) {
             control.Call("Prn", text);
@@ -414,17 +424,42 @@ TEST_F(Printing, AfterALoadThatFailedTheEditorSavesNothing) {
         TypeInto(fields.at(0), L"Nueva");
         Press(VK_RETURN);
         WaitUntil("the answer", [&] { return TextOf(fields.at(1)) == L"Nueva"; });
-        Click(Child(editor, L"Grabar"));
-        WaitUntil("the refusal", [&] { return boxes.Seen().size() == 4; });
-        // Back from the box.
-        WaitForFocus(Child(editor, L"Grabar"));
+        SaveRefused(editor, refusal);
         Click(Child(editor, L"Salir"));
         WaitUntilGone(editor);
         Close(dialog);
     });
     EXPECT_EQ(ReadWholeFile(path), file);
-    EXPECT_EQ(boxes.Seen().back().text, refusal);
-    EXPECT_EQ(boxes.Seen().back().title, L"Control de impresión.");
+}
+
+TEST_F(Printing, TheEditorWritesNothingOverAModelThatAnotherProgramAddedMeanwhile) {
+    Begin();
+    WritePages({L"Total"});
+    const std::wstring path = ControlFolder() + L"PRINTER.CFG";
+    const std::wstring refusal =
+        L"Otro programa modificó PRINTER.CFG desde que se abrió esta ventana. No se grabaron los cambios; "
+        L"cierre y vuelva a abrir para verlos.";
+    boxes.Expect(refusal, IDOK, [] { Screenshot("refusal.png"); });
+    std::string file;
+
+    PrintWithDialog([&](HWND dialog) {
+        const HWND editor = OpenEditor(dialog, 2);
+        const auto fields = Children(editor, L"Edit");
+        WaitUntil("the codes", [&] { return TextOf(fields.at(3)) == L"27.77"; });
+        Click(fields.at(3));
+        TypeInto(fields.at(3), L"27.80");
+        file = ReadWholeFile(path) + ModelRecord("OKI", "\1\x12");
+        WriteWholeFile(path, file);
+        SaveRefused(editor, refusal);
+        // The edit is still there to be saved.
+        EXPECT_EQ(TextOf(fields.at(3)), L"27.80");
+        EXPECT_TRUE(IsWindowEnabled(Child(editor, L"Grabar")));
+        Screenshot("editor.png");
+        Click(Child(editor, L"Salir"));
+        WaitUntilGone(editor);
+        Close(dialog);
+    });
+    EXPECT_EQ(ReadWholeFile(path), file);
 }
 
 TEST_F(Printing, CancelInTheProgressWindowPrintsThePagesDrawnSoFar) {

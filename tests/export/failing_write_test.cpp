@@ -53,7 +53,7 @@ protected:
         PrinterTable models;
         models.g_aImpresorasTexto[++models.g_byNumImpresorasTexto].SetName(L"A");
         models.g_aImpresorasTexto[1].abyCPI17.Assign("\017");
-        models.Save();
+        EXPECT_TRUE(models.Save());
 
         std::mt19937 random;
         for (int line = 0; line < 1500; ++line) {

@@ -68,7 +68,7 @@ protected:
             model.abyLPI8.Assign("{8"s + name + "}");
             model.abyBold.Assign("{b"s + name + "}");
         }
-        table.Save();
+        EXPECT_TRUE(table.Save());
     }
 };
 

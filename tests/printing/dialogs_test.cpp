@@ -1,5 +1,6 @@
 // The print dialog and the printer-code editor.
 #include "common/auxilor.h"
+#include "common/file.h"
 #include "printing/code_editor.h"
 #include "printing/print_dialog.h"
 #include "support/core_test.h"
@@ -243,6 +244,54 @@ TEST_F(CodeEditor, KeepsTheModelsAfterTheThirtiethAndAShortRecordAfterThem) {
     view.Press(Field::Save);
     EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr(L"más de 30")));
     EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), file);
+}
+
+TEST_F(CodeEditor, WritesNothingOverAnotherProgramsChanges) {
+    const std::wstring refusal =
+        L"Otro programa modificó PRINTER.CFG desde que se abrió esta ventana. No se grabaron los cambios; "
+        L"cierre y vuelva a abrir para verlos.";
+    const std::string loaded = ReadWholeFile("PRINTER.CFG");
+    const struct {
+        const char* change;
+        std::optional<std::string> file;  // Nothing: the other program deleted it.
+    } cases[] = {
+        {"a model added", loaded + loaded.substr(0, 174)},
+        {"one code byte", std::string(loaded).replace(21, 1, "\x13")},
+        {"emptied", ""},
+        {"deleted", std::nullopt},
+    };
+    for (const auto& [change, file] : cases) {
+        WriteWholeFile("PRINTER.CFG", loaded);
+        FakeFieldDialog view(editor);
+        const PrinterTable before = state.models;
+        NameNewModel(view, L"Nueva", Answer::Yes);
+        view.Type(Field::Cpi10, L"65");
+        if (file) WriteWholeFile("PRINTER.CFG", *file);
+        if (!file) std::filesystem::remove("PRINTER.CFG");
+
+        view.Press(Field::Save);
+        ASSERT_EQ(messages.boxes.size(), 1u) << change;
+        EXPECT_EQ(messages.boxes[0].style, BoxStyle::Critical) << change;
+        EXPECT_EQ(messages.boxes[0].title, L"Control de impresión.") << change;
+        EXPECT_THAT(messages.Take(), ElementsAre(refusal)) << change;
+        EXPECT_EQ(FileExists(L"PRINTER.CFG"), file.has_value()) << change;
+        if (file) {
+            EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), *file) << change;
+        }
+        EXPECT_TRUE(before == state.models) << change;
+        EXPECT_EQ(view.Text(Field::Name) + L"|" + view.Text(Field::Cpi10), L"Nueva|65") << change;
+        EXPECT_TRUE(view.enabled.at(Field::Save)) << change;
+        EXPECT_FALSE(view.closed) << change;
+    }
+
+    // What the editor wrote itself is no other program's change.
+    WriteWholeFile("PRINTER.CFG", loaded);
+    FakeFieldDialog view(editor);
+    for (const wchar_t* code : {L"65", L"66"}) {
+        view.Type(Field::Cpi10, code);
+        view.Press(Field::Save);
+    }
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), std::string(loaded).replace(174 + 21, 1, "B"));
 }
 
 TEST_F(CodeEditor, SavesNothingAfterALoadThatFailed) {

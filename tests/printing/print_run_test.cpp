@@ -17,7 +17,7 @@ struct Printing : ControlTest {
             model.SetName(name);
             model.abyLPI8.Assign(std::string(1, static_cast<char>(name[0])));
         }
-        table.Save();
+        EXPECT_TRUE(table.Save());
     }
 
     // Page n holds nothing but its number.

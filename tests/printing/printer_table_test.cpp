@@ -1,5 +1,7 @@
 #include "printing/printer_table.h"
 
+#include "common/file.h"
+
 #include "support/core_test.h"
 
 namespace velmora {
@@ -83,34 +85,37 @@ TEST_F(PrinterFile, ASaveRewritesOnlyTheRecordOfAChangedModel) {
     EXPECT_EQ(table.g_aImpresorasTexto[1].abyCPI10.Bytes(), "0123456789");
     EXPECT_EQ(table.g_aImpresorasTexto[30].Name(), L"M30                 ");
 
-    table.Save();
+    EXPECT_TRUE(table.Save());
     EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), file);
 
     table.g_aImpresorasTexto[2].abyCPI12.Assign("\x1BM");
-    table.Save();
+    EXPECT_TRUE(table.Save());
     EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), file.replace(2 * 174 + 31, 3, "\2\x1BM"));
-    // Only a changed model's impossible count is mended.
+    // An impossible count stays, also in the record of a changed model, unless its field gets another.
     table.g_aImpresorasTexto[1].abyLPI6.Assign("\1");
-    table.Save();
-    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), file.replace(174 + 20, 1, "\n").replace(174 + 64, 2, "\1\1"));
+    EXPECT_TRUE(table.Save());
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), file.replace(174 + 64, 2, "\1\1"));
+    table.g_aImpresorasTexto[1].abyCPI10.Assign("0123");
+    EXPECT_TRUE(table.Save());
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), file.replace(174 + 20, 1, "\4"));
 }
 
 TEST_F(PrinterFile, ANewModelFollowsTheLastRecordAndPrecedesBytesTooFewForOne) {
     const auto add = [&](const wchar_t* name) {
         REG_IMPRESORA& model = table.g_aImpresorasTexto[++table.g_byNumImpresorasTexto] = {};
         model.SetName(name);
-        table.Save();
+        EXPECT_TRUE(table.Save());
     };
     // What a short last record lacks is read as zeros, and written once a record follows it.
     const std::string shortRecord = Record("B", "\1\x12").substr(0, 90);
     Load(Record("A") + Record("") + shortRecord);
-    table.Save();
+    EXPECT_TRUE(table.Save());
     EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), Record("A") + Record("") + shortRecord);
     add(L"C");
     table.g_aImpresorasTexto[3].abyBold.Assign(
         "\x1B"
         "E");
-    table.Save();
+    EXPECT_TRUE(table.Save());
     EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), Record("A") + Record("") + Record("B", "\1\x12") +
                                                 Record("C", std::string(88, '\0') + "\2\x1B"
                                                                                     "E"));
@@ -123,7 +128,7 @@ TEST_F(PrinterFile, ANewModelFollowsTheLastRecordAndPrecedesBytesTooFewForOne) {
     // Half a record after an even number of records does not count, and would after one more.
     const std::string half = Record("JUNK").substr(0, 87);
     ASSERT_EQ(Load(Record("A") + Record("B") + half), 2);
-    table.Save();
+    EXPECT_TRUE(table.Save());
     EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), Record("A") + Record("B") + half);
     add(L"C");
     EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), Record("A") + Record("B") + Record("C"));
@@ -160,6 +165,31 @@ TEST_F(PrinterFile, ATableIsLoadedOnlyByALoadThatReadTheWholeFile) {
     EXPECT_THAT(messages.Take(), ElementsAre(kQuestion, L"GetPrinters 75"));
     EXPECT_FALSE(table.Loaded());
     EXPECT_EQ(table.g_byNumImpresorasTexto, 0);
+}
+
+TEST_F(PrinterFile, ASaveWritesNothingOverAFileThatIsNoLongerAsLoaded) {
+    const auto add = [&](const wchar_t* name) {
+        table.g_aImpresorasTexto[++table.g_byNumImpresorasTexto].SetName(name);
+        return table.Save();
+    };
+    // Declined, the load makes an empty file, which may be gone or still empty at the save.
+    for (const bool removed : {true, false}) {
+        std::filesystem::remove("PRINTER.CFG");
+        table.GetPrinters();
+        EXPECT_THAT(messages.Take(), ElementsAre(kQuestion));
+        if (removed) std::filesystem::remove("PRINTER.CFG");
+        EXPECT_TRUE(add(L"A"));
+        EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), Record("A"));
+    }
+
+    // Once found, a file that is gone, or holds other bytes, belongs to another program's change.
+    EXPECT_TRUE(add(L"B"));
+    std::filesystem::remove("PRINTER.CFG");
+    EXPECT_FALSE(add(L"C"));
+    EXPECT_FALSE(FileExists(L"PRINTER.CFG"));
+    WriteWholeFile("PRINTER.CFG", Record("A") + Record("B") + "x");
+    EXPECT_FALSE(table.Save());
+    EXPECT_EQ(ReadWholeFile("PRINTER.CFG"), Record("A") + Record("B") + "x");
 }
 
 TEST_F(PrinterFile, NamesAreComparedWithTheirBlanks) {
