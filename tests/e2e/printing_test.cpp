@@ -149,22 +149,28 @@ public:
         m_printer = UniquePrinter(handle);
         DWORD needed = 0;
         GetPrinterW(handle, kLevel, nullptr, 0, &needed);
-        m_saved.resize(needed);
-        EXPECT_TRUE(GetPrinterW(handle, kLevel, m_saved.data(), needed, &needed));
-
-        std::vector<BYTE> changed = m_saved;
-        DEVMODEW& mode = *reinterpret_cast<PRINTER_INFO_9W*>(changed.data())->pDevMode;
-        mode.dmPaperSize = paper;
-        std::wcsncpy(mode.dmFormName, form, CCHFORMNAME - 1);
-        EXPECT_TRUE(SetPrinterW(handle, kLevel, changed.data(), 0));
+        m_info.resize(needed);
+        EXPECT_TRUE(GetPrinterW(handle, kLevel, m_info.data(), needed, &needed));
+        m_saved = Mode();
+        Set(paper, form);
     }
-    ~UsersPaper() { SetPrinterW(m_printer.Get(), kLevel, m_saved.data(), 0); }
+    ~UsersPaper() { Set(m_saved.dmPaperSize, m_saved.dmFormName); }
 
 private:
     static constexpr DWORD kLevel = 9;
 
+    // Inside the information that the spooler gave.
+    DEVMODEW& Mode() { return *reinterpret_cast<PRINTER_INFO_9W*>(m_info.data())->pDevMode; }
+
+    void Set(short paper, const wchar_t* form) {
+        Mode().dmPaperSize = paper;
+        std::wcsncpy(Mode().dmFormName, form, CCHFORMNAME - 1);
+        EXPECT_TRUE(SetPrinterW(m_printer.Get(), kLevel, m_info.data(), 0));
+    }
+
     UniquePrinter m_printer;
-    std::vector<BYTE> m_saved;
+    std::vector<BYTE> m_info;
+    DEVMODEW m_saved;
 };
 
 TEST_F(Printing, AReportThatLeavesThePaperToThePrinterGetsItsDefaultAfterAnotherPaper) {
