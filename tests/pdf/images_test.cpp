@@ -98,22 +98,39 @@ TEST_F(PdfImages, TruncatedAndLyingBitmapsAreRefused) {
 }
 
 TEST_F(PdfImages, AJpegIsEmbeddedUnchanged) {
-    const std::pair<std::string, std::string> kinds[] = {
-        {"-colorspace gray", "Gray"}, {"-colorspace cmyk", "CMYK"}, {"-interlace plane", "RGB"}};
-    for (const auto& [options, colourSpace] : kinds) {
+    // The segment with which image programs mark inverted CMYK; ImageMagick writes it first, 16 bytes long.
+    const std::string adobe =
+        "\xFF\xEE\0\x0E"
+        "Adobe\0\x64\0\0\0\0\2"s;
+    const auto withAdobe = [&](std::string jpeg) { return jpeg.insert(2, adobe); };
+    const auto withoutAdobe = [&](std::string jpeg) {
+        EXPECT_TRUE(jpeg.starts_with("\xFF\xD8" + adobe));
+        return jpeg.erase(2, adobe.size());
+    };
+    const auto asMade = [](std::string jpeg) { return jpeg; };
+    const std::string kInColour = "F.0.0. 0.0.F. F.F.F.";
+    const struct {
+        std::string options;
+        std::function<std::string(std::string)> edit;
+        std::string colourSpace, decode, colours;
+    } kinds[] = {{"-colorspace gray", asMade, "Gray", "", "3.3.3. 1.1.1. F.F.F."},
+                 {"-colorspace cmyk", asMade, "CMYK", "/Decode [1 0 1 0 1 0 1 0]\r\n",
+                  "[E-F].[0-3].[0-3]. [0-3].[0-7].[8-F]. F.F.F."},
+                 {"-colorspace cmyk", withoutAdobe, "CMYK", "", ".*"},
+                 {"-interlace plane", asMade, "RGB", "", kInColour},
+                 {"", withAdobe, "RGB", "", kInColour}};
+    for (const auto& [options, edit, colourSpace, decode, colours] : kinds) {
+        SCOPED_TRACE(options);
         MakePicture("-define jpeg:optimize-coding=false -quality 100 " + options, "p.JPEG");
-        const std::string jpeg = ReadWholeFile("p.JPEG").insert(2, "\xFF\xFF");  // Fill bytes.
+        const std::string jpeg = edit(ReadWholeFile("p.JPEG")).insert(2, "\xFF\xFF");  // Fill bytes.
         WriteWholeFile("p.JPEG", jpeg);
-        const std::string colours = Shown("p.JPEG");
-        if (colourSpace == "RGB") {
-            EXPECT_THAT(colours, testing::MatchesRegex("F.0.0. 0.0.F. F.F.F."));
-        }
-        EXPECT_THAT(
-            ReadWholeFile("out.pdf"),
-            HasSubstr("<</Type /XObject\r\n/Subtype /Image\r\n/Filter [/DCTDecode ]\r\n/Width 35\r\n"
-                      "/Height 32\r\n/ColorSpace /Device" +
-                      colourSpace + "\r\n/BitsPerComponent 8\r\n/Length " + std::to_string(jpeg.size()) +
-                      "\r\n/Name /P>>\r\nstream\r\n" + jpeg + "\r\nendstream\r\nendobj\r\n"));
+        EXPECT_THAT(Shown("p.JPEG"), testing::MatchesRegex(colours));
+        EXPECT_THAT(ReadWholeFile("out.pdf"),
+                    HasSubstr("<</Type /XObject\r\n/Subtype /Image\r\n/Filter [/DCTDecode ]\r\n/Width 35\r\n"
+                              "/Height 32\r\n/ColorSpace /Device" +
+                              colourSpace + "\r\n" + decode + "/BitsPerComponent 8\r\n/Length " +
+                              std::to_string(jpeg.size()) + "\r\n/Name /P>>\r\nstream\r\n" + jpeg +
+                              "\r\nendstream\r\nendobj\r\n"));
     }
 }
 
