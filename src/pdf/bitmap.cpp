@@ -63,12 +63,17 @@ void AppendColour(std::string& samples, const std::array<uint8_t, 3>& colour, bo
     }
 }
 
-// The bits of one colour, spread over 0 to 255 so that all of them set is 255.
+// The bits of one colour as eight: fewer repeat downwards, so that all of them set is 255, as the screen
+// shows such a picture; more lose their lowest.
 uint8_t Level(uint32_t pixel, uint32_t mask) {
     if (mask == 0) return 0;
-    const uint64_t largest = mask >> std::countr_zero(mask);
-    const uint64_t value = (pixel & mask) >> std::countr_zero(mask);
-    return static_cast<uint8_t>((value * 255 + largest / 2) / largest);
+    const int bits = std::popcount(mask);
+    const uint32_t value = (pixel & mask) >> std::countr_zero(mask);
+    if (bits >= 8) return static_cast<uint8_t>(value >> (bits - 8));
+    uint32_t level = 0;
+    for (int shift = 8 - bits; shift > -bits; shift -= bits)
+        level |= shift >= 0 ? value << shift : value >> -shift;
+    return static_cast<uint8_t>(level);
 }
 
 void AppendPixels(std::string& samples, std::string_view row, uint32_t bits, const Masks& masks, bool grey) {

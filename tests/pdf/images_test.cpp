@@ -111,8 +111,8 @@ TEST_F(PdfImages, SixteenBitPixelsBecomeTrueColour) {
     const struct {
         std::string file, colours;
     } cases[] = {
-        // Without masks, five bits each: red 16 of 31, green 31, blue 1; then white.
-        {Bitmap(2, 1, 16, "", "\xE1\x43\xFF\x7F"s), "\x84\xFF\x08\xFF\xFF\xFF"s},
+        // Without masks, five bits each: red 16 of 31, green 31, blue 3; then white.
+        {Bitmap(2, 1, 16, "", "\xE3\x43\xFF\x7F"s), "\x84\xFF\x18\xFF\xFF\xFF"s},
         // Five, six and five bits: red 31, green 32 of 63, blue 0; then blue 31 alone.
         {Masked(kFiveSixFive, "\x00\xFC\x1F\x00"s), "\xFF\x82\x00\x00\x00\xFF"s},
         // Four bits for red at the bottom, none for green, four for blue above: 8 and 7 of 15, then all.
