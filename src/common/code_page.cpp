@@ -20,6 +20,15 @@ constexpr std::array<std::pair<char, char>, 4> kOddCases = {
 
 constexpr int kCaseDistance = 0x20;
 
+// A letter beyond the first 65,536 takes two units of UTF-16, the first from the high range.
+bool IsPairOpening(wchar_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool IsPairClosing(wchar_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
 bool IsPlainCapital(int code) {
     return (code >= 'A' && code <= 'Z') || (code >= 0xC0 && code <= 0xDE && code != 0xD7);
 }
@@ -50,7 +59,13 @@ Result Map(Text text, Convert convert) {
 }  // namespace
 
 std::string ToAnsi(std::wstring_view text) {
-    return Map<std::string>(text, [](wchar_t c) { return AnsiByte(c); });
+    std::string result;
+    result.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (IsPairOpening(text[i]) && i + 1 < text.size() && IsPairClosing(text[i + 1])) ++i;
+        result += AnsiByte(text[i]);
+    }
+    return result;
 }
 
 std::wstring ToWide(std::string_view ansi) {

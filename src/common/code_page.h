@@ -6,7 +6,9 @@
 
 namespace velmora {
 
-// A character that the code page lacks becomes "?", a kind of blank that it lacks a blank.
+// A character that the code page lacks becomes one "?", also when UTF-16 takes two units for it; a kind of
+// blank that it lacks becomes a blank. Text is taken as it comes: a letter and an accent that follows it stay
+// two characters.
 std::string ToAnsi(std::wstring_view text);
 std::wstring ToWide(std::string_view ansi);
 std::string ToUtf8(std::wstring_view text);

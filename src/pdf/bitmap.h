@@ -1,4 +1,4 @@
-// Reads an uncompressed Windows bitmap into the plain samples that a PDF image holds.
+// Reads a Windows bitmap into the plain samples that a PDF image holds.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,8 @@ struct BitmapSamples {
     bool IsConsistent(bool grey) const;
 };
 
-// From a whole file's bytes, of 1, 4, 8, 24 or 32 bits a pixel. Nothing for any other bitmap, or for one
+// From a whole file's bytes: 1, 4, 8, 16, 24 or 32 bits a pixel, plain or with masks, or 4 or 8 compressed to
+// run lengths. 16 and 32 bits become 24, run lengths plain indices. Nothing for any other bitmap, or for one
 // whose header promises more than the file holds.
 std::optional<BitmapSamples> ParseBitmap(std::string_view file, bool grey);
 

@@ -18,6 +18,8 @@ constexpr std::string_view kStartOfImage = "FFD8";
 constexpr std::string_view kEndOfImage = "FFD9";
 constexpr std::string_view kStartOfScan = "FFDA";
 constexpr std::string_view kApplication0 = "FFE0";
+constexpr std::string_view kApplication14 = "FFEE";
+constexpr std::string_view kAdobe = "Adobe";
 constexpr std::array<std::string_view, 7> kFrames = {"FFC0", "FFC1", "FFC2", "FFC3", "FFC5", "FFC6", "FFC7"};
 
 // Where a segment's fields are, from its marker.
@@ -25,6 +27,7 @@ constexpr size_t kHeightField = 5;
 constexpr size_t kWidthField = 7;
 constexpr size_t kComponentsField = 9;
 constexpr size_t kUnitsField = 11;
+constexpr size_t kSegmentData = 4;
 constexpr uint8_t kLastUnit = 2;
 
 // Beyond the end there are zeros.
@@ -77,16 +80,27 @@ std::variant<JpegFrame, JpegRefusal> ParseJpeg(std::string_view file) {
     }
 
     std::optional<JpegFrame> frame;
+    bool adobe = false;
     for (size_t position = kMarkerSize; position < end;) {
         while (ByteAt(file, position) == kFill && ByteAt(file, position + 1) == kFill) ++position;
         const std::string marker = PDFIntAsHex(file, position);
         const size_t size = kMarkerSize + static_cast<size_t>(PDFIntVal(file, position + kMarkerSize));
         if (position + size > end) break;
         // Beyond here lie compressed data, and in a camera's file further pictures with frames of their own.
-        if (marker == kStartOfScan && frame) return *frame;
+        if (marker == kStartOfScan && frame) {
+            // The programs that write an Adobe segment store CMYK inverted, and nothing else in the file says
+            // so.
+            frame->invertedCmyk = adobe && frame->colourSpace == "DeviceCMYK";
+            return *frame;
+        }
         if (marker == kStartOfScan) break;
 
-        if (std::ranges::count(kFrames, marker) != 0) frame = ReadFrame(file.substr(position, size));
+        const std::string_view segment = file.substr(position, size);
+        if (std::ranges::count(kFrames, marker) != 0) frame = ReadFrame(segment);
+        if (marker == kApplication14 && segment.size() > kSegmentData &&
+            segment.substr(kSegmentData).starts_with(kAdobe)) {
+            adobe = true;
+        }
         const uint8_t units = ByteAt(file, position + kUnitsField);
         if (marker == kApplication0 && units > kLastUnit) {
             return JpegRefusal{L"Erreur de résolution d'image , l'Opcode est " + std::to_wstring(units) +

@@ -14,6 +14,7 @@ struct JpegFrame {
     int32_t height = 0;
     std::string_view colourSpace;  // "DeviceGray", "DeviceRGB" or "DeviceCMYK".
     int32_t bitsPerComponent = 8;
+    bool invertedCmyk = false;  // Its ink is 255 where there is none.
 };
 
 struct JpegRefusal {

@@ -41,6 +41,7 @@ void clsPdfWriter::PDFWriteImage(const JpegImage& image, std::string_view name) 
     WriteObj("/Width ", image.frame.width);
     WriteObj("/Height ", image.frame.height);
     WriteObj("/ColorSpace /", image.frame.colourSpace);
+    if (image.frame.invertedCmyk) WriteObj("/Decode [1 0 1 0 1 0 1 0]");
     WriteObj("/BitsPerComponent ", image.frame.bitsPerComponent);
     WriteObj("/Length ", std::ssize(image.data));
     WriteObj("/Name /", name, ">>");

@@ -71,5 +71,22 @@ TEST(CodePage, EveryByteComesBackAndOtherCharactersBecomeQuestionMarks) {
     EXPECT_EQ(ToWide(UpperAnsi(ToAnsi(L"añœ÷ß1"))), L"AÑŒ÷ß1");
 }
 
+TEST(CodePage, ACharacterThatTheCodePageLacksIsOneQuestionMark) {
+    const auto units = [](std::initializer_list<int> codes) {
+        std::wstring text;
+        for (const int code : codes) text += static_cast<wchar_t>(code);
+        return text;
+    };
+    const std::pair<std::wstring, std::string> cases[] = {
+        {L"a" + units({0xD83D, 0xDE00}) + L"b", "a?b"},   // A pair of UTF-16 units.
+        {units({0xD83D, 0xDE00, 0xD83C, 0xDF89}), "??"},  // Two pairs.
+        {units({0xDE00, 0xD83D}) + L"x", "??x"},          // Halves out of order.
+        {units({0xD83D}), "?"},                           // Half at the end.
+        {L"x" + units({0x1F600}) + L"y", "x?y"},          // A letter in one wide unit.
+        {L"Jose\u0301", "Jose?"},                         // A lone accent, not yet composed.
+        {L"Jos\u00E9", "Jos\xE9"}};
+    for (const auto& [text, bytes] : cases) EXPECT_EQ(ToAnsi(text), bytes);
+}
+
 }  // namespace
 }  // namespace velmora

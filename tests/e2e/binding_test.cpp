@@ -177,6 +177,10 @@ TEST_F(Binding, WritesBackIntoTypedVariablesOnlyWhatChanged) {
     EXPECT_EQ(text.Text(), L" Ω ");
     control.Call("Texto_Alinear", Reference(VT_BSTR, &text.bstrVal), vbCenter);
     EXPECT_EQ(text.Text(), L"Ω");
+    // Only the blanks go; the host's letters keep the form that it gave them, however the report holds them.
+    Value composed = L"  Jose\u0301 \U0001F600 ";
+    control.Call("Texto_Alinear", &composed, vbCenter);
+    EXPECT_EQ(composed.Text(), L"Jose\u0301 \U0001F600");
 }
 
 TEST_F(Binding, PrintsEveryKindOfNumberExactly) {

@@ -92,6 +92,26 @@ TEST_F(Composing, TakesValuesOfEveryTypeInAnyLocale) {
     EXPECT_THAT(EndAndReadPages(), ElementsAre(expected));
 }
 
+TEST_F(Composing, TextIsComposedAndWhatTheCodePageLacksIsOneQuestionMark) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"Jose\u0301", L"José"},                     // A base letter and its accent.
+        {L"n\u0303o", L"ño"},                         //
+        {L"\u212B", L"Å"},                            // A sign that is the letter.
+        {L"q\u0301", L"q?"},                          // No letter holds both.
+        {L"\U0001F600\U0001F44D\U0001F3FD", L"???"},  // Two units each.
+        {L"\uFB01n", L"?n"}};                         // A ligature stays one character.
+    BeginWithoutHeader();
+    control.Call("LF");
+    std::wstring expected = L" ^95\r\n";
+    for (const auto& [text, stored] : cases) {
+        control.Call("PrnLf", text);
+        control.Call("PrintUSING", L"\\    \\", Array(text));  // A variant takes the same way.
+        const std::wstring field = std::wstring(stored) + std::wstring(6 - wcslen(stored), L' ') + L"^95";
+        expected += std::wstring(stored) + L"\r\n" + field + L"\r\n";
+    }
+    EXPECT_THAT(EndAndReadPages(), ElementsAre(expected));
+}
+
 TEST_F(Composing, PictureReferencesHaveAPointInAnyLocale) {
     BeginWithoutHeader();
     for (const char* file : {"a.bmp", "b.jpg", "c.gif"}) {

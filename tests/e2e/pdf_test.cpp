@@ -1,3 +1,7 @@
+#include <iterator>
+#include <sstream>
+#include <tuple>
+
 #include "common/code_page.h"
 #include "common/error.h"
 #include "common/file.h"
@@ -9,6 +13,7 @@ namespace velmora::e2e {
 namespace {
 
 using Pdf = ControlTest;
+using namespace std::string_literals;
 
 constexpr const wchar_t* kProgressTitle = L"Exportación a PDF";
 
@@ -70,6 +75,94 @@ TEST_F(Pdf, TheBytesAreTheSameInBothBuildsAndInAnyLocale) {
     }
     EXPECT_EQ(OutputOf("uniq sums | wc -l"), "1\n");
     EXPECT_THAT(ReadWholeFile("out.pdf"), HasSubstr("/Fnt2 7.2 Tf\r\n17.076 566.362 Td\r\n"));
+}
+
+// A red top half over a blue bottom half, as a bitmap with four bits of palette indices compressed to runs.
+// No image program here writes one.
+std::string FourBitRuns() {
+    std::string runs;
+    for (int row = 0; row < 16; ++row) runs += row < 8 ? "\x10\x22\0\0"s : "\x10\x11\0\0"s;
+    runs += "\0\1"s;
+    const std::string palette = "\0\0\0\0\x1E\x1E\xDC\0\xDC\x1E\x1E\0"s + std::string(52, '\0');
+    std::string file = "BM" + std::string(52, '\0') + palette + runs;
+    const uint32_t data = 54 + static_cast<uint32_t>(palette.size());
+    const std::tuple<size_t, size_t, uint32_t> fields[] = {{2, 4, static_cast<uint32_t>(file.size())},
+                                                           {10, 4, data},
+                                                           {14, 4, 40},
+                                                           {18, 4, 16},
+                                                           {22, 4, 16},
+                                                           {26, 2, 1},
+                                                           {28, 2, 4},
+                                                           {30, 4, 2},
+                                                           {34, 4, static_cast<uint32_t>(runs.size())}};
+    for (const auto& [offset, size, value] : fields) {
+        for (size_t i = 0; i < size; ++i) file[offset + i] = static_cast<char>(value >> 8 * i);
+    }
+    return file;
+}
+
+// Within a few steps of each channel, as a reader draws a picture that was stored with fewer bits or as a
+// JPEG.
+testing::Matcher<std::string> Near(int red, int green, int blue) {
+    return testing::Truly([=](const std::string& hex) {
+        const int colour[] = {red, green, blue};
+        for (size_t i = 0; i < 3; ++i) {
+            if (std::abs(std::stoi(hex.substr(2 * i, 2), nullptr, 16) - colour[i]) > 10) return false;
+        }
+        return true;
+    });
+}
+
+TEST_F(Pdf, PicturesOfEveryKindKeepTheirColours) {
+    OutputOf("convert -size 60x60 xc:'rgb(220,30,30)' -colorspace CMYK logo.jpg");
+    const std::string halves = "convert -size 16x8 xc:'rgb(220,30,30)' xc:'rgb(30,30,220)' -append ";
+    OutputOf(halves + "-type truecolor -define bmp:subtype=RGB565 565.bmp");
+    OutputOf(halves + "-type truecolor -define bmp:subtype=RGB555 555.bmp");
+    OutputOf(halves + "-type palette -compress rle BMP3:rle8.bmp");
+    WriteWholeFile("rle4.bmp", FourBitRuns());
+    for (const auto& [file, bits, compression] :
+         {std::tuple{"565.bmp", 16, 3}, {"555.bmp", 16, 3}, {"rle8.bmp", 8, 1}, {"rle4.bmp", 4, 2}}) {
+        const std::string bytes = ReadWholeFile(file);
+        ASSERT_EQ(bytes[28] + 0, bits) << file;
+        ASSERT_EQ(bytes[30] + 0, compression) << file;
+    }
+    ASSERT_TRUE(ReadWholeFile("logo.jpg")
+                    .starts_with("\xFF\xD8\xFF\xEE\0\x0E"
+                                 "Adobe"));
+
+    control.Call("ConfigurarEmpresa", L"Empresa", L"");
+    control.Put("Logotipo", FullPath(L"logo.jpg") + L"|1|1|2|2|1");
+    control.Put("LogotipoImprime", true);
+    control.Call("Inicializa", false, false);
+    control.Call("ConfigurarDirectoArchivo");
+    control.Call("Encabezado", L"Concepto");  // The logo goes below it.
+    float x = 1;
+    for (const wchar_t* file : {L"565.bmp", L"555.bmp", L"rle8.bmp", L"rle4.bmp"}) {
+        EXPECT_TRUE(control.Call("InsertaImagenArchivo", FullPath(file), x, 6, 2, 2, true).Bool())
+            << ToUtf8(file);
+        x += 3;
+    }
+    control.Call("PrnLf", L"Jose\u0301 \U0001F600.");
+    control.Call("EndDoc");
+    ASSERT_TRUE(control.Call("SAVE_PDF", L"pictures.pdf").Bool());
+
+    EXPECT_THAT(TextOfPdf("pictures.pdf"), HasSubstr("José ?."));
+    // At ten dots to the centimetre, the middle of the logo, then the top and bottom halves of each bitmap,
+    // each drawn 4 mm right of its box and 3.5 mm below it.
+    std::string points = "%[hex:p{24,22}]";
+    for (int left = 14; left < 130; left += 30) {
+        points +=
+            " %[hex:p{" + std::to_string(left + 10) + ",69}] %[hex:p{" + std::to_string(left + 10) + ",79}]";
+    }
+    std::istringstream colours(
+        OutputOf("pdftoppm -r 25.4 -l 1 pictures.pdf | convert - -format '" + points + "' -depth 8 info:"));
+    const std::vector<std::string> found(std::istream_iterator<std::string>(colours), {});
+    ASSERT_EQ(found.size(), 9u);
+    EXPECT_THAT(found[0], Near(212, 52, 49));
+    for (size_t i = 1; i < found.size(); i += 2) {
+        EXPECT_THAT(found[i], Near(220, 30, 30)) << i;
+        EXPECT_THAT(found[i + 1], Near(30, 30, 220)) << i;
+    }
 }
 
 TEST_F(Pdf, TheCommandAsksForAFileAndHandsItToTheViewer) {

@@ -48,8 +48,8 @@ TEST_F(Server, IsOneFileThatNeedsOnlyWindows) {
     const std::vector<std::string> imports(std::istream_iterator<std::string>(names), {});
     EXPECT_THAT(imports, testing::Contains("oleaut32.dll"));
     EXPECT_THAT(imports, testing::IsSubsetOf({"advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll",
-                                              "kernel32.dll", "msvcrt.dll", "ole32.dll", "oleaut32.dll",
-                                              "shell32.dll", "user32.dll", "winspool.drv"}));
+                                              "kernel32.dll", "msvcrt.dll", "normaliz.dll", "ole32.dll",
+                                              "oleaut32.dll", "shell32.dll", "user32.dll", "winspool.drv"}));
 
     std::vector<char> version(GetFileVersionInfoSizeW(L"control.ocx", nullptr));
     ASSERT_TRUE(GetFileVersionInfoW(L"control.ocx", 0, version.size(), version.data()));

@@ -15,14 +15,24 @@ TextByRef::~TextByRef() {
 }
 
 TrimmedByRef::TrimmedByRef(BSTR* variable)
-    : m_wide(variable), m_before(ToAnsi(static_cast<std::wstring&>(m_wide))) {}
+    : m_wide(variable), m_before(ReportText(static_cast<std::wstring&>(m_wide))) {}
 
 TrimmedByRef::~TrimmedByRef() {
-    // Each wide character became one byte, so both texts count alike.
     const size_t start = m_before.find(m_value);
     if (start == std::string::npos) return;
+    // The core cuts only blanks from the ends, and a blank is one unit of the host's text as it is one byte
+    // of ours. The host's text keeps its own form of every letter in between.
     std::wstring& wide = m_wide;
-    wide.erase(0, start).resize(m_value.size());
+    const size_t end = m_before.size() - start - m_value.size();
+    if (start + end > wide.size()) return;
+    const auto cut = [&](size_t from, size_t count) {
+        return ToAnsi(std::wstring_view(wide).substr(from, count));
+    };
+    if (cut(0, start) != m_before.substr(0, start) ||
+        cut(wide.size() - end, end) != m_before.substr(start + m_value.size())) {
+        return;
+    }
+    wide = wide.substr(start, wide.size() - start - end);
 }
 
 }  // namespace velmora

@@ -400,7 +400,7 @@ protected:
 private:
     static constexpr int16_t kDefaultDateFormat = 7;
 
-    static std::string Ansi(BSTR text) { return ToAnsi(View(text)); }
+    static std::string Ansi(BSTR text) { return ReportText(View(text)); }
     // A copy, for a member during which the host's code may run and change its variable.
     static std::wstring Wide(BSTR text) { return std::wstring(View(text)); }
 

@@ -1,5 +1,7 @@
 #include "win32/com/values.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <new>
 
@@ -13,6 +15,24 @@ using Object = std::shared_ptr<HostObject>;
 
 // An object's default property may be another object, even the object itself.
 constexpr int kLongestDefaultChain = 8;
+
+// The system's first answer to the room that a composed text takes is an estimate.
+constexpr int kCompositionAttempts = 4;
+
+// Text that cannot be composed, such as one with half of a pair of units, is taken as it came.
+std::wstring Composed(std::wstring_view text) {
+    if (text.empty() || text.size() > static_cast<size_t>(INT_MAX)) return std::wstring(text);
+    const int length = static_cast<int>(text.size());
+    int room = NormalizeString(NormalizationC, text.data(), length, nullptr, 0);
+    for (int attempt = 0; attempt < kCompositionAttempts && room > 0; ++attempt) {
+        std::wstring composed(static_cast<size_t>(room), L'\0');
+        const int written = NormalizeString(NormalizationC, text.data(), length, composed.data(), room);
+        if (written > 0) return composed.substr(0, static_cast<size_t>(written));
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) break;
+        room = std::max(-written, room * 2);
+    }
+    return std::wstring(text);
+}
 
 class DispatchObject : public HostObject {
 public:
@@ -112,6 +132,10 @@ UniqueBstr MakeBstr(std::wstring_view text) {
     return result;
 }
 
+std::string ReportText(std::wstring_view text) {
+    return ToAnsi(Composed(text));
+}
+
 VARIANT& Innermost(VARIANT& value) {
     VARIANT* inner = &value;
     while (inner->vt == (VT_BYREF | VT_VARIANT) && inner->pvarVal) inner = inner->pvarVal;
@@ -185,7 +209,7 @@ Variant FromCom(const VARIANT& value) {
         case VT_CY: return Currency{plain.cyVal.int64};
         case VT_DECIMAL: return FromDecimal(plain.decVal);
         case VT_DATE: return Date{plain.date};
-        case VT_BSTR: return ToAnsi(View(plain.bstrVal));
+        case VT_BSTR: return ReportText(View(plain.bstrVal));
         case VT_DISPATCH:
         case VT_UNKNOWN: return FromObject(plain.punkVal);
         default: return Unusable{};

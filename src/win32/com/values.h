@@ -1,6 +1,7 @@
 // Between automation's strings, variants and arrays and the core's.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "common/variant.h"
@@ -14,6 +15,10 @@ inline std::wstring_view View(BSTR text) {
 }
 
 UniqueBstr MakeBstr(std::wstring_view text);
+
+// A host's text as report text. It is composed first: a letter that the host sends as a base letter and an
+// accent, as phones and some systems send "José", is then the one letter that the code page holds.
+std::string ReportText(std::wstring_view text);
 
 // The variant at the end of a chain of references to variants.
 VARIANT& Innermost(VARIANT& value);
