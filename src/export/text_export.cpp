@@ -22,16 +22,18 @@ struct FileSink : ByteSink {
 };
 
 // False when the renderer failed, which it has reported. One step, because only a new file makes good a
-// failed close.
+// failed close. The older file of that name stays until the new one is whole.
 bool WriteText(Document& report, const REG_IMPRESORA model, EscapeCodes codes, const std::wstring& path) {
     return Routine{kPaginor, "EXPORT_TXT"}.Result([&] {
-        FileSink sink(path);
-        TextRenderer renderer(report, model, sink, codes);
-        bool going = renderer.SendLineSpacing();
-        for (int32_t page = 1; going && page <= report.Pagina_Contador(); ++page)
-            going = renderer.ImprimePagina(page);
-        if (going) sink.file.Close();
-        return going;
+        return ReplaceWhole(path, [&](const std::wstring& working) {
+            FileSink sink(working);
+            TextRenderer renderer(report, model, sink, codes);
+            bool going = renderer.SendLineSpacing();
+            for (int32_t page = 1; going && page <= report.Pagina_Contador(); ++page)
+                going = renderer.ImprimePagina(page);
+            if (going) sink.file.Close();
+            return going;
+        });
     });
 }
 
