@@ -96,7 +96,9 @@ bool HasRoomFor(const std::wstring& path, size_t bytes) {
     if (folder.empty()) folder = ".";
     std::error_code status;
     const fs::space_info room = fs::space(folder, status);
-    return status || room.available >= bytes;
+    // Some run times give a room of 0 as "unknown", the figure for a disk that did not answer; this one did.
+    constexpr auto kUnknown = static_cast<std::uintmax_t>(-1);
+    return status || (room.available != kUnknown && room.available >= bytes);
 }
 
 }  // namespace
