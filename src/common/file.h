@@ -10,9 +10,9 @@
 
 namespace velmora {
 
-// An open file, with no buffer of its own. A write that fails leaves the file and the position as they were
-// before it, so that repeating it writes the same bytes to the same place. A write that fails for want of
-// room is the full-disk error, whatever the system calls it.
+// An open file, with no buffer of its own. A write that fails is cut away where it went beyond the file's
+// end, and the position goes back to where it began, so that repeating it writes the same bytes to the same
+// place. A write that fails for want of room is the full-disk error, whatever the system calls it.
 class File {
 public:
     enum class Mode {

@@ -76,28 +76,33 @@ private:
     std::wstring m_temporaryFolder;
 };
 
-// The disk fills in the middle of a write, which then stores part of its bytes; the user frees room and
-// presses Retry.
+// The disk fills in the first write, in one in the middle, and in the last, made as the file is closed; each
+// but the first stores part of its bytes. The user frees room and presses Retry.
 TEST_F(SmallDisk, ARetriedPdfIsTheOneThatHadRoom) {
     WriteLedger(control, {.pages = 150});
     ASSERT_TRUE(control.Call("SAVE_PDF", FullPath(L"con espacio.pdf")).Bool());
     const std::string withRoom = ReadWholeFile("con espacio.pdf");
     ASSERT_GT(withRoom.size(), 2 * kBuffer) << "the first write would not be the one that fails";
 
-    Fill(kBuffer + kBuffer / 2);
-    boxes.Expect(L"Disco lleno: S:\\informes\\mayor.pdf", IDRETRY, [] {
-        Screenshot("disco lleno.png");
-        fs::remove(kFiller);
-    });
-    EXPECT_TRUE(control.Call("SAVE_PDF", L"S:\\informes\\mayor.pdf").Bool());
-    EXPECT_THAT(boxes.Seen().back().title, EndsWith(L"  61"));
+    const std::wstring file = std::wstring(kFolder) + L"mayor.pdf";
+    for (const uint64_t room : {uint64_t{0}, kBuffer + kBuffer / 2, withRoom.size() - 1000}) {
+        SCOPED_TRACE(room);
+        Fill(room);
+        boxes.Expect(L"Disco lleno: " + file, IDRETRY, [&] {
+            if (room > kBuffer) Screenshot("disco lleno.png");
+            fs::remove(kFiller);
+        });
+        EXPECT_TRUE(control.Call("SAVE_PDF", file).Bool());
+        EXPECT_THAT(boxes.Seen().back().title, EndsWith(L"  61"));
 
-    const std::string retried = ReadWholeFile(L"S:\\informes\\mayor.pdf");
-    EXPECT_EQ(retried.size(), withRoom.size());
-    EXPECT_TRUE(WithoutCreationDate(retried) == WithoutCreationDate(withRoom));
-    EXPECT_THAT(NamesIn(kFolder), ElementsAre(L"mayor.pdf"));
-    WriteWholeFile("reintentado.pdf", retried);
-    EXPECT_EQ(RunOnLinux("qpdf --check reintentado.pdf").status, 0);
+        const std::string retried = ReadWholeFile(file);
+        EXPECT_EQ(retried.size(), withRoom.size());
+        EXPECT_TRUE(WithoutCreationDate(retried) == WithoutCreationDate(withRoom));
+        EXPECT_THAT(NamesIn(kFolder), ElementsAre(L"mayor.pdf"));
+        WriteWholeFile("reintentado.pdf", retried);
+        EXPECT_EQ(RunOnLinux("qpdf --check reintentado.pdf").status, 0);
+        fs::remove(file);
+    }
 }
 
 TEST_F(SmallDisk, AFailedExportKeepsTheOlderFileAndLeavesNoOther) {
