@@ -147,7 +147,9 @@ std::variant<SavedReport, Refusal> ReadSavedReport(const std::wstring& path,
         return Expand(files->packed.Path());
     });
     if (!expanded) return Refusal{};
-    auto saved = ReadReportStream(File(files->plain.Path(), File::Mode::Read));
+    File plain =
+        InTemporaryFolder(path, workingFolder, [&] { return File(files->plain.Path(), File::Mode::Read); });
+    auto saved = ReadReportStream(std::move(plain));
     if (!saved) return Refusal{};
     return std::move(*saved);
 }
