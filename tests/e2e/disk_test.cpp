@@ -85,7 +85,8 @@ TEST_F(SmallDisk, ARetriedPdfIsTheOneThatHadRoom) {
     ASSERT_GT(withRoom.size(), 2 * kBuffer) << "the first write would not be the one that fails";
 
     const std::wstring file = std::wstring(kFolder) + L"mayor.pdf";
-    for (const uint64_t room : {uint64_t{0}, kBuffer + kBuffer / 2, withRoom.size() - 1000}) {
+    for (const uint64_t room :
+         std::initializer_list<uint64_t>{0, kBuffer + kBuffer / 2, withRoom.size() - 1000}) {
         SCOPED_TRACE(room);
         Fill(room);
         boxes.Expect(L"Disco lleno: " + file, IDRETRY, [&] {
