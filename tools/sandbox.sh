@@ -9,7 +9,8 @@
 #     --on-screen      shows the windows on the user's own display
 #
 # The controls of build/dist are copied to C:\Velmora\x86 and C:\Velmora\x64 and registered there. The printers
-# are "Oficina" (the default) and "Matriz"; their jobs stay in $VELMORA_SPOOL.
+# are "Oficina" (the default) and "Matriz"; their jobs stay in $VELMORA_SPOOL. S: is a small empty disk of
+# 4 MB, for a test to fill and free; only root can make it, and without it there is no S:.
 #
 #   tools/sandbox.sh wine 'C:\windows\syswow64\cscript.exe' //nologo report.vbs
 #   tools/sandbox.sh sh -c 'wine host.exe & sleep 5; xdotool key Next; import -window root screen.png'
@@ -55,6 +56,7 @@ stop() {
     wineserver -w 2>/dev/null
     kill $(jobs -p) 2>/dev/null
     wait
+    [[ ! -d $run/disk ]] || ! mountpoint -q "$run/disk" || umount "$run/disk" || umount -l "$run/disk"
     rm -rf "$run" "$sockets"
 }
 
@@ -140,6 +142,12 @@ start_printers() {
     wait_for lpstat -p Matriz
 }
 
+make_small_disk() {
+    mkdir "$run/disk"
+    mount -t tmpfs -o size=4m tmpfs "$run/disk" 2>>"$run/log" || return 0
+    ln -s "$run/disk" "$WINEPREFIX/dosdevices/s:"
+}
+
 register_control() {
     local arch=$1 system=$2 ocx=$root/build/dist/$1/VelmoraPrinter.ocx
     [[ -f $ocx ]] || return 0
@@ -159,6 +167,7 @@ trap 'exit 130' INT TERM HUP
 /usr/lib/wine/wine --version >/dev/null 2>&1 || emulate_32_bits
 [[ $on_screen ]] || start_display
 copy_prefix
+make_small_disk
 start_printers
 quietly wineserver -p
 [[ ! $on_screen ]] || quietly wine reg delete 'HKCU\Software\Wine\Explorer' /f

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef _WIN32
+#include <io.h>
 #include <share.h>
 #endif
 
@@ -37,6 +38,10 @@ int OpenDescriptor(const fs::path& path, int flags) {
 int RemoveEntry(const fs::path& path) {
     return _wunlink(path.c_str());
 }
+
+int CutAt(int descriptor, int64_t size) {
+    return _chsize_s(descriptor, size) == 0 ? 0 : -1;
+}
 #else
 fs::path SystemPath(const std::wstring& path) {
     return ToUtf8(path);
@@ -48,6 +53,10 @@ int OpenDescriptor(const fs::path& path, int flags) {
 
 int RemoveEntry(const fs::path& path) {
     return unlink(path.c_str());
+}
+
+int CutAt(int descriptor, int64_t size) {
+    return ftruncate64(descriptor, size);
 }
 #endif
 
@@ -81,9 +90,20 @@ unsigned TransferSize(size_t wanted) {
     return static_cast<unsigned>(std::min(wanted, kLargestTransfer));
 }
 
+// Some run times report a full disk as another failure, or as no failure at all but a count that falls short.
+bool HasRoomFor(const std::wstring& path, size_t bytes) {
+    fs::path folder = SystemPath(path).parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code status;
+    const fs::space_info room = fs::space(folder, status);
+    // Some run times give a room of 0 as "unknown", the figure for a disk that did not answer; this one did.
+    constexpr auto kUnknown = static_cast<std::uintmax_t>(-1);
+    return status || (room.available != kUnknown && room.available >= bytes);
+}
+
 }  // namespace
 
-File::File(const std::wstring& path, Mode mode) : m_path(path) {
+File::File(const std::wstring& path, Mode mode) : m_path(path), m_appending(mode == Mode::Append) {
     const int flags = OpenFlags(mode);
     m_descriptor = OpenDescriptor(SystemPath(path), flags);
     // What is missing when a file cannot be made is its folder.
@@ -91,11 +111,16 @@ File::File(const std::wstring& path, Mode mode) : m_path(path) {
 }
 
 File::File(File&& other) noexcept
-    : m_path(std::move(other.m_path)), m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    : m_path(std::move(other.m_path)),
+      m_descriptor(std::exchange(other.m_descriptor, -1)),
+      m_appending(other.m_appending),
+      m_closeFailure(other.m_closeFailure) {}
 
 File& File::operator=(File&& other) noexcept {
     std::swap(m_path, other.m_path);
     std::swap(m_descriptor, other.m_descriptor);
+    std::swap(m_appending, other.m_appending);
+    std::swap(m_closeFailure, other.m_closeFailure);
     return *this;
 }
 
@@ -132,11 +157,20 @@ std::string File::ReadExactly(size_t count) {
 }
 
 void File::Write(std::string_view bytes) {
+    if (bytes.empty()) return;
+    // Where the write begins and where the file ended, to undo a write that fails: a short write may have
+    // stored part of the bytes and moved the position, yet report no count at all.
+    const int64_t start = lseek64(m_descriptor, 0, SEEK_CUR);
+    const int64_t end = lseek64(m_descriptor, 0, SEEK_END);
+    if (start < 0 || end < 0 || lseek64(m_descriptor, start, SEEK_SET) < 0) throw FileError(errno, m_path);
     for (size_t done = 0; done < bytes.size();) {
         const auto count = write(m_descriptor, bytes.data() + done, TransferSize(bytes.size() - done));
         if (count <= 0) {
-            const int number = count < 0 ? errno : ENOSPC;
-            lseek64(m_descriptor, -static_cast<int64_t>(done), SEEK_CUR);
+            int number = count < 0 ? errno : ENOSPC;
+            if (!HasRoomFor(m_path, bytes.size() - done)) number = ENOSPC;
+            // What the failed write left is cut away, which also gives back the room that it took.
+            CutAt(m_descriptor, m_appending ? end : std::max(start, end));
+            lseek64(m_descriptor, start, SEEK_SET);
             throw FileError(number, m_path);
         }
         done += static_cast<size_t>(count);
@@ -144,9 +178,12 @@ void File::Write(std::string_view bytes) {
 }
 
 void File::Close() {
-    // A failed close cannot be made good, so repeating it must fail too.
-    if (!IsOpen()) throw FileError(EBADF, m_path);
-    if (close(std::exchange(m_descriptor, -1)) != 0) throw FileError(errno, m_path);
+    // A failed close cannot be made good, so repeating it fails in the same way.
+    if (!IsOpen()) throw FileError(m_closeFailure ? m_closeFailure : EBADF, m_path);
+    if (close(std::exchange(m_descriptor, -1)) != 0) {
+        m_closeFailure = HasRoomFor(m_path, 1) ? errno : ENOSPC;
+        throw FileError(m_closeFailure, m_path);
+    }
 }
 
 BufferedFile::BufferedFile(File file) : m_file(std::move(file)) {

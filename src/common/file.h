@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/error.h"
+
 namespace velmora {
 
-// An open file, with no buffer of its own. A write that fails leaves the position where it was, so that
-// repeating it writes the same bytes to the same place.
+// An open file, with no buffer of its own. A write that fails is cut away where it went beyond the file's
+// end, and the position goes back to where it began, so that repeating it writes the same bytes to the same
+// place. A write that fails for want of room is the full-disk error, whatever the system calls it.
 class File {
 public:
     enum class Mode {
@@ -41,6 +44,8 @@ public:
 private:
     std::wstring m_path;
     int m_descriptor = -1;
+    bool m_appending = false;
+    int m_closeFailure = 0;
 };
 
 // Gathers small writes into large ones. A call that fails has taken none of its bytes and lost none of the
@@ -89,6 +94,19 @@ private:
 
     std::wstring m_path;
 };
+
+// Makes a file that takes the place of the target only once it is whole. `write` is given the name of a new
+// file beside the target, fills and closes it, and says whether it is whole; after any failure that file is
+// removed and the target is as it was. Errors name the target: the working file means nothing to the user.
+template <typename Write>
+bool ReplaceWhole(const std::wstring& target, Write&& write) {
+    return NamingFile(target, [&] {
+        WorkingFile working(target + L".");
+        if (!write(working.Path())) return false;
+        working.MoveTo(target);
+        return true;
+    });
+}
 
 bool FileExists(const std::wstring& path);
 void RemoveFile(const std::wstring& path);

@@ -36,10 +36,13 @@ private:
 };
 
 void WriteCsv(Document& report, const std::wstring& path) {
-    BufferedFile file(File(path, File::Mode::Create));
-    CsvFields fields(file);
-    WalkCells(report, kTitleGap, fields);
-    file.Close();
+    ReplaceWhole(path, [&](const std::wstring& working) {
+        BufferedFile file(File(working, File::Mode::Create));
+        CsvFields fields(file);
+        WalkCells(report, kTitleGap, fields);
+        file.Close();
+        return true;
+    });
 }
 
 }  // namespace

@@ -77,9 +77,14 @@ bool ExportPdf(Document& report, PdfPreview& preview, const PdfRequest& request)
     clsPdfWriter writer;
     if (!kExportPdf.Step(20, [&] { writer.SetTitle(name.empty() ? kUntitled : name); })) return false;
     if (!writer.InitPDFFile(*file)) return false;
+    // A file that lacks what the user gave up is no reason to lose the older one.
     const Outcome outcome = WriteReport(report, preview, request, writer, interactive);
+    if (outcome == Outcome::Failed || writer.Failed()) {
+        writer.DiscardPDFFile();
+        return false;
+    }
     writer.ClosePDFFile();
-    if (outcome == Outcome::Failed || writer.Failed()) return false;
+    if (writer.Failed()) return false;
 
     if (request.p_bAbrir && !kExportPdf.Step(70, [&] { g_platform.shell->OpenDocument(*file); }))
         return false;

@@ -1,6 +1,7 @@
 #include "export/saved_report.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "common/auxilor.h"
@@ -101,6 +102,18 @@ bool Expand(const std::wstring& packed) {
     return result == 0;
 }
 
+// The user never chose the working files of a read, so a failure to make or fill them names the report that
+// was asked for, and says where the room or the right to write was lacking.
+template <typename Action>
+auto InTemporaryFolder(const std::wstring& report, const std::wstring& folder, Action&& action) {
+    try {
+        return action();
+    } catch (...) {
+        throw Error(static_cast<ErrorCode>(Error::Current().number),
+                    report + L" (no se pudo escribir en la carpeta temporal " + folder + L")");
+    }
+}
+
 }  // namespace
 
 std::wstring SavedReportBase(std::wstring_view name) {
@@ -127,10 +140,16 @@ std::variant<SavedReport, Refusal> ReadSavedReport(const std::wstring& path,
     File file(path, File::Mode::Read);
     if (const auto refusal = CheckWrapping(file)) return *refusal;
 
-    const WorkingPair files(workingFolder);
-    Unwrap(file, File(files.packed.Path(), File::Mode::Create));
-    if (!Expand(files.packed.Path())) return Refusal{};
-    auto saved = ReadReportStream(File(files.plain.Path(), File::Mode::Read));
+    std::optional<WorkingPair> files;
+    const bool expanded = InTemporaryFolder(path, workingFolder, [&] {
+        files.emplace(workingFolder);
+        Unwrap(file, File(files->packed.Path(), File::Mode::Create));
+        return Expand(files->packed.Path());
+    });
+    if (!expanded) return Refusal{};
+    File plain =
+        InTemporaryFolder(path, workingFolder, [&] { return File(files->plain.Path(), File::Mode::Read); });
+    auto saved = ReadReportStream(std::move(plain));
     if (!saved) return Refusal{};
     return std::move(*saved);
 }

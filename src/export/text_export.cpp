@@ -10,28 +10,33 @@ namespace {
 
 constexpr const wchar_t* kFilter = L"Impresión texto (*.prn)|*.prn|";
 
+// Fills the working file, and tells of its failures by the name of the file that it is to replace.
 struct FileSink : ByteSink {
-    explicit FileSink(const std::wstring& path) : file(File(path, File::Mode::Create)) {}
+    FileSink(const std::wstring& working, const std::wstring& target)
+        : file(File(working, File::Mode::Create)), target(target) {}
 
     size_t Write(std::string_view bytes) override {
-        file.Write(bytes);
+        NamingFile(target, [&] { file.Write(bytes); });
         return bytes.size();
     }
 
     BufferedFile file;
+    const std::wstring& target;
 };
 
 // False when the renderer failed, which it has reported. One step, because only a new file makes good a
-// failed close.
+// failed close. The older file of that name stays until the new one is whole.
 bool WriteText(Document& report, const REG_IMPRESORA model, EscapeCodes codes, const std::wstring& path) {
     return Routine{kPaginor, "EXPORT_TXT"}.Result([&] {
-        FileSink sink(path);
-        TextRenderer renderer(report, model, sink, codes);
-        bool going = renderer.SendLineSpacing();
-        for (int32_t page = 1; going && page <= report.Pagina_Contador(); ++page)
-            going = renderer.ImprimePagina(page);
-        if (going) sink.file.Close();
-        return going;
+        return ReplaceWhole(path, [&](const std::wstring& working) {
+            FileSink sink(working, path);
+            TextRenderer renderer(report, model, sink, codes);
+            bool going = renderer.SendLineSpacing();
+            for (int32_t page = 1; going && page <= report.Pagina_Contador(); ++page)
+                going = renderer.ImprimePagina(page);
+            if (going) sink.file.Close();
+            return going;
+        });
     });
 }
 

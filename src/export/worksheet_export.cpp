@@ -74,7 +74,7 @@ public:
     Worksheet(Document& report, const std::wstring& path)
         : m_report(report), m_path(path), m_file(report.symbols) {}
 
-    // After a failure, too, the file is ended, so that the rows written so far can be read.
+    // After a failure, too, the file is closed, so that it can be removed.
     void Write() {
         try {
             Require(m_file.CreateFile(m_path));
@@ -153,7 +153,11 @@ void OpenInExcel(const std::wstring& path) {
 
 void ExportWorksheet(Document& report) {
     const auto path = AskForExportFile(kWorksheet, report.settings.m_sReporteNombre);
-    if (!path || !kExport.Step(10, [&] { Worksheet(report, *path).Write(); })) return;
+    const auto write = [&](const std::wstring& working) {
+        Worksheet(report, working).Write();
+        return true;
+    };
+    if (!path || !kExport.Step(10, [&] { ReplaceWhole(*path, write); })) return;
     g_platform.messages->Beep();
     const std::wstring question = L"Exportación a  '" + *path + L"'  terminada\r\n¿Desea abrir el arhivo?";
     if (MsgBox(question, BoxStyle::YesNoQuestion) == Answer::Yes) OpenInExcel(*path);

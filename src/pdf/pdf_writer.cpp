@@ -55,16 +55,18 @@ std::wstring MadeUpFileName() {
     return g_platform.shell->ControlFolder() + L"~" + ToWide(UpperAnsi({digits, end})) + L".pdf";
 }
 
-// Nothing when another program holds the file, of which the user has then been told.
-std::optional<BufferedFile> CreateUnlessInUse(const std::wstring& fileName) {
+// False when another program holds the file, of which the user has then been told. The file itself is
+// replaced only at the end, but the user is to hear of this before the work.
+bool CanReplace(const std::wstring& fileName) {
     try {
-        return BufferedFile(File(fileName, File::Mode::Create));
+        if (FileExists(fileName)) File(fileName, File::Mode::Update).Close();
+        return true;
     } catch (const Error& error) {
         if (error.number != static_cast<int32_t>(ErrorCode::PermissionDenied)) throw;
     }
     MsgBox(L"El archivo " + fileName + L", esta esta siendo usado por otra aplicación, por favor verifique.",
            BoxStyle::Exclamation, L"Exportación de Pdf");
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace
@@ -124,7 +126,7 @@ void clsPdfWriter::Write(std::string_view bytes) {
     if (m_document.fileBroken) return;
     m_document.fileBroken = !Step("WriteObj", [&] {
         if (!m_document.file) throw Error(ErrorCode::BadFileNumber);
-        m_document.file->Write(bytes);
+        NamingFile(m_document.target, [&] { m_document.file->Write(bytes); });
     });
 }
 
@@ -144,10 +146,16 @@ void clsPdfWriter::AddResource(std::string& resources, std::string_view name, in
 
 bool clsPdfWriter::InitPDFFile(std::wstring& fileName) {
     const bool done = Step("InitPDFFile", [&] {
+        m_document.file.reset();
         m_document = {};
         if (Trim(fileName).empty()) fileName = MadeUpFileName();
-        m_document.file = CreateUnlessInUse(fileName);
-        if (!m_document.file) return;
+        if (!CanReplace(fileName)) return;
+        NamingFile(fileName, [&] {
+            auto working = std::make_unique<WorkingFile>(fileName + L".");
+            m_document.file.emplace(File(working->Path(), File::Mode::Create));
+            m_document.working = std::move(working);
+        });
+        m_document.target = fileName;
 
         WriteObj("%PDF-1.3");
         WriteInformation();
@@ -177,8 +185,16 @@ void clsPdfWriter::ClosePDFFile() {
     const auto step = [&](int line, auto action) { return Step("ClosePDFFile", action, line); };
     const bool written = step(10, [&] { WriteResources(); }) && step(20, [&] { WritePageTree(); }) &&
                          step(30, [&] { WriteCrossReferences(); });
-    if (written && !m_document.fileBroken) step(40, [&] { m_document.file->Close(); });
+    const auto close = [&] { NamingFile(m_document.target, [&] { m_document.file->Close(); }); };
+    if (written && !m_document.fileBroken && step(40, close)) {
+        step(50, [&] { m_document.working->MoveTo(m_document.target); });
+    }
+    DiscardPDFFile();
+}
+
+void clsPdfWriter::DiscardPDFFile() {
     m_document.file.reset();
+    m_document.working.reset();
 }
 
 void clsPdfWriter::WriteResources() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,7 +54,11 @@ public:
     int32_t Pages() const { return m_document.PageCount; }
     // A blank name is replaced by a made-up one in the control's folder.
     bool InitPDFFile(std::wstring& fileName);
+    // The file replaces an older one of its name only when all of it was written and it closed. Until then
+    // it is written beside its target, so after a failure the older file stays as it was.
     void ClosePDFFile();
+    // Ends the file without putting it in place: the older file stays.
+    void DiscardPDFFile();
     // The file lacks something that the writer was asked to put in it.
     bool Failed() const { return m_document.failed; }
     // From points to the unit chosen.
@@ -124,6 +129,10 @@ private:
 
     // What belongs to one file, and starts afresh with the next.
     struct DocumentState {
+        // The file is written beside its target, which it replaces only once it is whole and closed.
+        std::wstring target;
+        std::unique_ptr<WorkingFile>
+            working;  // Outlives the file, which must be closed before it is removed.
         std::optional<BufferedFile> file;
         bool failed = false;
         bool fileBroken = false;  // A write was given up, so the rest of the file would be of no use.

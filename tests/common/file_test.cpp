@@ -24,6 +24,36 @@ TEST_F(Files, AWriteRepeatedAfterAFullDiskGivesTheSameFile) {
     EXPECT_TRUE(ReadWholeFile("out") == first + second);
 }
 
+// What the failed write added goes, and gives back its room; what it wrote over is written again by Retry.
+TEST_F(Files, AFailedWriteIsCutAwayWhereverItBegan) {
+    const std::string before(1000, 'a'), bytes(2000, 'b');
+    const struct {
+        File::Mode mode;
+        int64_t start;
+        std::string after;
+    } cases[] = {
+        {File::Mode::Update, 1000, before + bytes},
+        {File::Mode::Update, 100, before.substr(0, 100) + bytes},
+        {File::Mode::Append, 0, before + bytes},
+    };
+    for (const auto& [mode, start, after] : cases) {
+        WriteWholeFile("out", before);
+        File file(L"out", mode);
+        file.Seek(start);
+        try {
+            const FullDisk full(1500);
+            file.Write(bytes);
+            ADD_FAILURE() << "the disk had room";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.number, static_cast<int32_t>(ErrorCode::DiskFull));
+        }
+        EXPECT_EQ(file.Size(), 1000) << start;
+        file.Write(bytes);
+        file.Close();
+        EXPECT_TRUE(ReadWholeFile("out") == after) << start;
+    }
+}
+
 TEST_F(Files, AWorkingFileReplacesItsTargetOrDisappears) {
     WriteWholeFile("target", "old");
     {

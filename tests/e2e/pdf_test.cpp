@@ -194,7 +194,7 @@ TEST_F(Pdf, CancelInTheProgressWindowLeavesAValidFile) {
         const HWND bar = Children(window, L"msctls_progress32").at(0);
         EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 2);
         EXPECT_EQ(SendMessageW(bar, PBM_GETRANGE, FALSE, 0), 3);
-        EXPECT_THROW(File(L"part.pdf", File::Mode::Create), Error) << "a second export could empty the file";
+        EXPECT_FALSE(FileExists(L"part.pdf")) << "the file is in place before it is whole";
         SendMessageW(Child(window, L"Cancelar"), BM_CLICK, 0, 0);
     });
     {

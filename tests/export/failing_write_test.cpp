@@ -13,6 +13,8 @@ namespace {
 
 // Negative when no call is to fail, and once one has.
 int g_callsBeforeFailure = -1;
+// The failing write stores half of its bytes and still reports none, as some run times do.
+bool g_storesHalf = false;
 
 bool FailsNow() {
     if (g_callsBeforeFailure < 0 || g_callsBeforeFailure-- > 0) return false;
@@ -30,7 +32,11 @@ int __real_close(int file);
 ssize_t __wrap_write(int file, const void* bytes, size_t count) {
     // Short writes, so that a failure also comes in the middle of a block.
     constexpr size_t kLongestWrite = 100'000;
-    return FailsNow() ? -1 : __real_write(file, bytes, std::min(count, kLongestWrite));
+    count = std::min(count, kLongestWrite);
+    if (!FailsNow()) return __real_write(file, bytes, count);
+    if (g_storesHalf && count > 1) __real_write(file, bytes, count / 2);
+    errno = EIO;
+    return -1;
 }
 
 // The system may say only on closing that what it took was never stored.
@@ -76,32 +82,61 @@ protected:
         return failed ? std::optional(std::move(boxes)) : std::nullopt;
     }
 
+    int CallsMadeBy(int32_t command) {
+        constexpr int kMany = 1'000'000;
+        g_callsBeforeFailure = kMany;
+        control.OnCommand(command);
+        messages.Take();
+        return kMany - std::exchange(g_callsBeforeFailure, -1);
+    }
+
     static constexpr const wchar_t* kFile = L"out/r.vmr";
 };
 
-TEST_F(FailingWrite, IsNeverASuccessAndHarmsNoEarlierSavedReport) {
+// Every command that writes a file, and what it says once it has.
+struct Writer {
+    int32_t command;
+    std::vector<::testing::Matcher<std::wstring>> done;
+};
+
+TEST_F(FailingWrite, IsNeverASuccessAndHarmsNoEarlierFile) {
     namespace fs = std::filesystem;
     fs::create_directory("out");
-    for (const int32_t command : std::initializer_list<int32_t>{
-             vbCommand_Grabar, vbExportar_XLS, vbExportar_CSV, vbExportar_Txt, vbExportar_Prn}) {
-        ASSERT_THAT(*Run(command, -1, Answer::No), ElementsAre(HasSubstr(kFile)));
+    const Writer writers[] = {{vbCommand_Grabar, {HasSubstr(kFile)}}, {vbExportar_XLS, {HasSubstr(kFile)}},
+                              {vbExportar_CSV, {HasSubstr(kFile)}},   {vbExportar_Txt, {HasSubstr(kFile)}},
+                              {vbExportar_Prn, {HasSubstr(kFile)}},   {vbExportar_PDF, {}}};
+    for (const auto& [command, done] : writers) {
+        ASSERT_THAT(*Run(command, -1, Answer::No), ElementsAreArray(done));
         const std::string whole = ReadWholeFile("out/r.vmr");
+        // The PDF is written step by step, and its last call closes it. After a failed close nothing is
+        // sure to be stored, and Retry cannot make it good.
+        const int lastCall = command == vbExportar_PDF ? CallsMadeBy(command) - 1 : -1;
 
-        int call = 0;
-        for (; const auto cancelled = Run(command, call, Answer::Cancel); ++call) {
-            SCOPED_TRACE(::testing::Message() << "command " << command << ", call " << call);
-            ASSERT_THAT(*cancelled, ElementsAre(EndsWith(L" 57")));
-            if (command == vbCommand_Grabar) {
+        for (const bool storesHalf : {false, true}) {
+            g_storesHalf = storesHalf;
+            int call = 0;
+            for (; const auto cancelled = Run(command, call, Answer::Cancel); ++call) {
+                SCOPED_TRACE(::testing::Message() << "command " << command << ", call " << call
+                                                  << (storesHalf ? ", half stored" : ""));
+                ASSERT_THAT(*cancelled, ElementsAre(EndsWith(L" 57")));
                 ASSERT_EQ(ReadWholeFile("out/r.vmr"), "the earlier one");
-            }
-            ASSERT_EQ(std::distance(fs::directory_iterator("out"), {}), 1) << "a working file is left";
+                ASSERT_EQ(std::distance(fs::directory_iterator("out"), {}), 1) << "a working file is left";
 
-            const auto retried = Run(command, call, Answer::Retry);
-            ASSERT_THAT(*retried, ElementsAre(EndsWith(L" 57"), HasSubstr(kFile)));
-            ASSERT_TRUE(ReadWholeFile("out/r.vmr") == whole);
+                if (call == lastCall) {
+                    ASSERT_THAT(*Run(command, call, Answer::Retry),
+                                ElementsAre(EndsWith(L" 57"), EndsWith(L" 57")));
+                    ASSERT_EQ(ReadWholeFile("out/r.vmr"), "the earlier one");
+                    continue;
+                }
+                auto afterRetry = done;
+                afterRetry.insert(afterRetry.begin(), EndsWith(L" 57"));
+                ASSERT_THAT(*Run(command, call, Answer::Retry), ElementsAreArray(afterRetry));
+                ASSERT_TRUE(ReadWholeFile("out/r.vmr") == whole);
+            }
+            EXPECT_GT(call, 3) << "the writes did not pass through this test";
         }
-        EXPECT_GT(call, 3) << "the writes did not pass through this test";
     }
+    g_storesHalf = false;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The CSV, worksheet and text exports, as the commands run them.
 #include <bit>
+#include <filesystem>
 
 #include "common/error.h"
 #include "common/little_endian.h"
@@ -211,21 +212,19 @@ TEST_F(FileExports, TheSheetIsSetUpWithTheHostsWidths) {
     EXPECT_THAT(messages.Take(), ElementsAre(L"EXPORT_XLS 13", L"EXPORT_XLS 6"));
 }
 
-TEST_F(FileExports, ARowBeyondTheSheetIsReportedAndOverwritesNothing) {
+// The sheet's writer refuses a row that it cannot number, so the row never wraps round onto the first.
+// Whatever it did write goes with the failure: the file of that name stays as it was.
+TEST_F(FileExports, ARowBeyondTheSheetIsReportedAndKeepsTheOlderFile) {
     std::string page;
     for (int row = 1; row <= 65537; ++row) page += std::to_string(row) + "\r\n";
     Adopt({page});
+    WriteWholeFile("out", "the earlier one");
     control.OnCommand(vbExportar_XLS);
     EXPECT_THAT(messages.Take(), ElementsAre(L"EXPORT_XLS 6"));
-
-    // The readers at hand stop at row 16,384, so the records are looked at directly.
-    constexpr size_t kNumberRecord = 19, kEndRecord = 4;
-    const std::string file = ReadWholeFile("out");
-    ASSERT_THAT(file, EndsWith("\x0A\0\0\0"s));
-    size_t at = file.size() - kEndRecord - 65536 * kNumberRecord;
-    for (int row = 0; row < 65536; ++row, at += kNumberRecord) {
-        ASSERT_EQ(Int32From(file.substr(at + 4, 4)), row);
-        ASSERT_EQ(file.substr(at + 11, 8), LittleEndian(std::bit_cast<uint64_t>(row + 1.0)));
+    EXPECT_EQ(ReadWholeFile("out"), "the earlier one");
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        EXPECT_THAT(entry.path().filename().string(), ::testing::Not(StartsWith("out.")))
+            << "a working file is left";
     }
 }
 

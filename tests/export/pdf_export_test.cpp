@@ -255,7 +255,7 @@ TEST_F(PdfExport, ARangeOfPages) {
     }
 }
 
-TEST_F(PdfExport, GivingUpOnABadPageEndsWithAValidFileAndFalse) {
+TEST_F(PdfExport, GivingUpOnABadPageIsFalseAndKeepsTheOlderFile) {
     pictures.Add(L"p.gif", 1, 1);
     control.InsertaImagenArchivo(L"p.gif", {}, false, false);
     shell.chosenFile = L"out.pdf";
@@ -263,11 +263,11 @@ TEST_F(PdfExport, GivingUpOnABadPageEndsWithAValidFileAndFalse) {
         {"a^5112", L"EXPORT_PDF 5"}, {"a^511e99^b", L"EXPORT_PDF 6"}, {"^901,2^91", L"EXPORT_PDF 9"}};
     for (const auto& [page, error] : cases) {
         AdoptBare({page, "never reached"});
+        WriteWholeFile("out.pdf", "the earlier one");
         control.OnCommand(vbExportar_PDF);
         EXPECT_FALSE(control.SAVE_PDF(L"out.pdf"));
         EXPECT_THAT(messages.Take(), ElementsAre(error, error));
-        CheckPdf("out.pdf");
-        EXPECT_EQ(PageCountOf("out.pdf"), 1);
+        EXPECT_EQ(ReadWholeFile("out.pdf"), "the earlier one");
     }
     EXPECT_THAT(shell.openedDocuments, IsEmpty());
     EXPECT_FALSE(exportProgress.shown.back().IsOpen());

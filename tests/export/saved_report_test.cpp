@@ -320,6 +320,31 @@ TEST_F(SavedReports, AFailedSaveNamesTheFileAskedFor) {
     EXPECT_THAT(Files(), IsEmpty());
 }
 
+// The working files of a read go to the temporary folder, which the user never chose.
+TEST_F(SavedReports, AFailedReadNamesTheReportAndTheTemporaryFolderAndKeepsTheReportHeld) {
+    Compose({"uno", "dos"});
+    ASSERT_TRUE(Save(L"r"));
+    Compose({"tres"});
+    const std::wstring where = L"r.vmr (no se pudo escribir en la carpeta temporal temp/)";
+    const struct {
+        std::function<void()> spoil;
+        std::wstring description;
+    } cases[] = {
+        {[] { fs::remove("temp"); }, L"No se ha encontrado la ruta de acceso: " + where},
+        {[] { fs::create_directory("temp"); }, L"Disco lleno: " + where},
+    };
+    for (const auto& [spoil, description] : cases) {
+        spoil();
+        {
+            const FullDisk disk(100);
+            EXPECT_FALSE(Open(L"r"));
+        }
+        EXPECT_EQ(messages.boxes.back().text, L"Módulo PAGINOR.ArchivoLeer.10\r\n" + description);
+        messages.Take();
+        EXPECT_EQ(report().Pages().Count(), 1);
+    }
+}
+
 TEST_F(SavedReports, AReportBegunDuringAWarningIsLeftAlone) {
     Compose({"uno", "dos"});
     ASSERT_TRUE(Save(L"r"));
