@@ -10,7 +10,7 @@
 #
 # The controls of build/dist are copied to C:\Velmora\x86 and C:\Velmora\x64 and registered there. The printers
 # are "Oficina" (the default) and "Matriz"; their jobs stay in $VELMORA_SPOOL. S: is a small empty disk of
-# 4 MB, for a test to fill and free; only root can make it, and without it there is no S:.
+# 4 MB, for a test to fill and free; it takes root, or sudo without a password, and without them there is no S:.
 #
 #   tools/sandbox.sh wine 'C:\windows\syswow64\cscript.exe' //nologo report.vbs
 #   tools/sandbox.sh sh -c 'wine host.exe & sleep 5; xdotool key Next; import -window root screen.png'
@@ -56,7 +56,9 @@ stop() {
     wineserver -w 2>/dev/null
     kill $(jobs -p) 2>/dev/null
     wait
-    [[ ! -d $run/disk ]] || ! mountpoint -q "$run/disk" || umount "$run/disk" || umount -l "$run/disk"
+    if [[ -d $run/disk ]] && mountpoint -q "$run/disk"; then
+        as_root umount "$run/disk" || as_root umount -l "$run/disk"
+    fi
     rm -rf "$run" "$sockets"
 }
 
@@ -142,9 +144,13 @@ start_printers() {
     wait_for lpstat -p Matriz
 }
 
+as_root() {
+    if ((EUID == 0)); then "$@"; else sudo -n "$@"; fi
+}
+
 make_small_disk() {
     mkdir "$run/disk"
-    mount -t tmpfs -o size=4m tmpfs "$run/disk" 2>>"$run/log" || return 0
+    as_root mount -t tmpfs -o "size=4m,uid=$(id -u),gid=$(id -g)" tmpfs "$run/disk" 2>>"$run/log" </dev/null || return 0
     ln -s "$run/disk" "$WINEPREFIX/dosdevices/s:"
 }
 
