@@ -121,6 +121,7 @@ private:
     void CountStoredPage();
     void StartPage();
     void WriteAutomaticHeader();
+    void NextSheet();
     void WriteHeaderLines();
     void WriteRepeatedImages();
     void InsertaCodigoImpresionLetra(int32_t pitch);
@@ -141,6 +142,7 @@ private:
     int32_t m_lMaxLinea = 0;
     bool m_bEncabezadoEscrito = false;  // The uncounted header lines are on this page already.
     bool m_bUltimaPaginaGuardada = false;
+    bool m_sheetOverflowLogged = false;
 };
 
 }  // namespace velmora

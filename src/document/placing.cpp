@@ -1,5 +1,6 @@
 // Text items, codes and the header that opens each page.
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "common/auxilor.h"
@@ -90,8 +91,6 @@ void Document::StartPage() {
 }
 
 void Document::WriteAutomaticHeader() {
-    const int32_t nextSheet = ToLong(settings.m_lReportePaginaNo + 1.0);
-
     // The first header line is written but not counted, so a page holds one line more than m_lLineasPagina
     // says.
     m_buffer.AgregaSpooler(settings.m_sEncabezadoRFC + Marca_Hoja +
@@ -116,7 +115,18 @@ void Document::WriteAutomaticHeader() {
     WriteRepeatedImages();
     m_lLineaActual += settings.m_byEncabezados;
     m_headerLines = settings.AutomaticHeaderLines();
-    settings.m_lReportePaginaNo = nextSheet;
+    NextSheet();
+}
+
+// A sheet number that cannot grow stays where it is and says so once a report: the pages keep their text.
+void Document::NextSheet() {
+    kPrn.Step(20, [&] {
+        if (settings.m_lReportePaginaNo < std::numeric_limits<int32_t>::max()) {
+            ++settings.m_lReportePaginaNo;
+        } else if (!std::exchange(m_sheetOverflowLogged, true)) {
+            throw Error(ErrorCode::Overflow);
+        }
+    });
 }
 
 void Document::WriteHeaderLines() {

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "document_test.h"
 
@@ -89,6 +91,39 @@ TEST_F(Placing, OtherHeaderKindsWriteTheirLinesOnceOrNotAtAll) {
             EXPECT_EQ(control.Pagina_LineaActual(), counted);
             control.FF();
         }
+    }
+}
+
+TEST_F(Placing, ASheetNumberThatCannotGrowStaysAndThePagesKeepTheirText) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t first;
+        std::vector<Answer> answers;
+        int32_t sheets[3], next;
+        size_t logged;
+    };
+    const Case cases[] = {
+        {kMax, {}, {kMax, kMax, kMax}, kMax, 1},
+        {kMax - 1, {Answer::Retry}, {kMax - 1, kMax, kMax}, kMax, 1},
+        {-2, {}, {-2, -1, 0}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Begin();
+        control.SetReporte_PaginaNo(c.first);
+        messages.answers = {c.answers.begin(), c.answers.end()};
+        for (const char* text : {"uno", "dos", "tres"}) {
+            Line(text);
+            control.FF();
+        }
+        EXPECT_EQ(messages.Take(), std::vector<std::wstring>(c.logged, L"Prn 6")) << c.first;
+        ASSERT_EQ(report().Pages().Count(), 3);
+        for (int page = 1; page <= 3; ++page) {
+            const std::string text = page == 1 ? "uno" : page == 2 ? "dos" : "tres";
+            EXPECT_TRUE(report().Pages().Body(page).starts_with("\xA4" + std::to_string(c.sheets[page - 1]) +
+                                                                "\r\n\r\n" + text + "\r\n"))
+                << c.first << " page " << page;
+        }
+        EXPECT_EQ(control.Reporte_PaginaNo(), c.next);
     }
 }
 
