@@ -125,7 +125,8 @@ private:
     void WriteHeaderLines();
     void WriteRepeatedImages();
     void InsertaCodigoImpresionLetra(int32_t pitch);
-    void Place(std::string_view item, int32_t position, bool separator);
+    // False when the item was not written.
+    bool Place(std::string_view item, int32_t position, bool separator);
     bool InsertCapture(std::shared_ptr<Picture> picture, PictureBox box);
 
     DocumentListener* m_listener = nullptr;

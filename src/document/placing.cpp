@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "common/auxilor.h"
 #include "common/error.h"
@@ -29,19 +30,39 @@ std::string CodeText(Codigo code) {
 void Document::Prn(std::string_view text, int16_t& width, int16_t position, int32_t alignment,
                    bool separator) {
     if (m_bCancelar) return;
-    std::string field;
-    const bool formatted = kPrn.Step(10, [&] {
-        if (alignment != vbNone) {
-            text = field = CenterLine(text, alignment, width);
-        } else if (width > 0) {
-            text = field = FitLeft(text, width);
+    const std::vector<std::string_view> lines = SplitLines(text);
+    const bool widthKnown = kPrn.Step(10, [&] {
+        // The lines of an item share one width: when none was given, that of its longest line.
+        if (lines.size() > 1 && alignment != vbNone && width == 0) {
+            width =
+                ToInteger(static_cast<double>(std::ranges::max(lines, {}, &std::string_view::size).size()));
         }
     });
-    if (formatted) Place(text, position, separator);
+    if (!widthKnown) return;
+
+    // A line break in the item ends the line as a line feed does, and the item goes on at its own column.
+    const int32_t column = std::max<int32_t>(position, m_lColumna);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            LF();
+            if (m_bCancelar) return;
+        }
+        std::string_view line = lines[i];
+        std::string field;
+        const bool formatted = kPrn.Step(10, [&] {
+            if (alignment != vbNone) {
+                line = field = CenterLine(line, alignment, width);
+            } else if (width > 0) {
+                line = field = FitLeft(line, width);
+            }
+        });
+        if (!formatted || !Place(line, i == 0 ? position : column, separator)) return;
+    }
 }
 
 void Document::Prn(std::string_view text, bool separator) {
-    if (!m_bCancelar) Place(text, 0, separator);
+    int16_t width = 0;
+    Prn(text, width, 0, vbNone, separator);
 }
 
 void Document::PrnLf(std::string_view text, int16_t& width, int16_t position, int32_t alignment) {
@@ -57,8 +78,9 @@ void Document::PrnInRed(std::string_view text) {
     m_buffer.AgregaSpooler(kRedOff);
 }
 
-void Document::Place(std::string_view item, int32_t position, bool separator) {
-    if (!kPrn.Step(20, [&] { StartPage(); })) return;
+bool Document::Place(std::string_view item, int32_t position, bool separator) {
+    if (!kPrn.Step(20, [&] { StartPage(); })) return false;
+    bool placed = false;
     kPrn.Step(30, [&] {
         const int32_t gap = std::max(position - m_lColumna, 0);
         const int64_t column = int64_t{m_lColumna} + gap + std::ssize(item);
@@ -68,8 +90,10 @@ void Document::Place(std::string_view item, int32_t position, bool separator) {
         if (!m_buffer.AgregaSpooler(item)) return;
         m_lColumna = static_cast<int32_t>(column);
         m_lMaxLinea = std::max(m_lMaxLinea, m_lColumna);
+        placed = true;
         if (separator) m_buffer.AgregaSpooler(kSeparador_csv);
     });
+    return placed;
 }
 
 void Document::StartPage() {
