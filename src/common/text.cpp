@@ -51,6 +51,10 @@ std::vector<std::wstring_view> Split(std::wstring_view text, std::wstring_view s
     return Parts(text, separator);
 }
 
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     for (size_t end; (end = text.find_first_of("\r\n")) != std::string_view::npos;) {

@@ -125,7 +125,9 @@ private:
     void WriteHeaderLines();
     void WriteRepeatedImages();
     void InsertaCodigoImpresionLetra(int32_t pitch);
-    // False when the item was not written.
+    // Each is false when the item was not written.
+    bool PlaceFitted(std::string_view item, int16_t& width, int32_t position, int32_t alignment,
+                     bool separator);
     bool Place(std::string_view item, int32_t position, bool separator);
     bool InsertCapture(std::shared_ptr<Picture> picture, PictureBox box);
 

@@ -30,33 +30,28 @@ std::string CodeText(Codigo code) {
 void Document::Prn(std::string_view text, int16_t& width, int16_t position, int32_t alignment,
                    bool separator) {
     if (m_bCancelar) return;
+    if (!HasLineBreak(text)) {
+        PlaceFitted(text, width, position, alignment, separator);
+        return;
+    }
+
+    // A line break in the item ends the line as a line feed does, and the item goes on at its own column.
     const std::vector<std::string_view> lines = SplitLines(text);
     const bool widthKnown = kPrn.Step(10, [&] {
-        // The lines of an item share one width: when none was given, that of its longest line.
-        if (lines.size() > 1 && alignment != vbNone && width == 0) {
+        // The lines share one width: when none was given, that of the longest.
+        if (alignment != vbNone && width == 0) {
             width =
                 ToInteger(static_cast<double>(std::ranges::max(lines, {}, &std::string_view::size).size()));
         }
     });
     if (!widthKnown) return;
-
-    // A line break in the item ends the line as a line feed does, and the item goes on at its own column.
     const int32_t column = std::max<int32_t>(position, m_lColumna);
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) {
             LF();
             if (m_bCancelar) return;
         }
-        std::string_view line = lines[i];
-        std::string field;
-        const bool formatted = kPrn.Step(10, [&] {
-            if (alignment != vbNone) {
-                line = field = CenterLine(line, alignment, width);
-            } else if (width > 0) {
-                line = field = FitLeft(line, width);
-            }
-        });
-        if (!formatted || !Place(line, i == 0 ? position : column, separator)) return;
+        if (!PlaceFitted(lines[i], width, i == 0 ? position : column, alignment, separator)) return;
     }
 }
 
@@ -76,6 +71,19 @@ void Document::PrnInRed(std::string_view text) {
     if (!kPrn.Step(20, [&] { StartPage(); }) || !m_buffer.AgregaSpooler(kRedOn)) return;
     Prn(text);
     m_buffer.AgregaSpooler(kRedOff);
+}
+
+bool Document::PlaceFitted(std::string_view item, int16_t& width, int32_t position, int32_t alignment,
+                           bool separator) {
+    std::string field;
+    const bool formatted = kPrn.Step(10, [&] {
+        if (alignment != vbNone) {
+            item = field = CenterLine(item, alignment, width);
+        } else if (width > 0) {
+            item = field = FitLeft(item, width);
+        }
+    });
+    return formatted && Place(item, position, separator);
 }
 
 bool Document::Place(std::string_view item, int32_t position, bool separator) {
