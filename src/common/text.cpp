@@ -51,6 +51,27 @@ std::vector<std::wstring_view> Split(std::wstring_view text, std::wstring_view s
     return Parts(text, separator);
 }
 
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (size_t end; (end = text.find_first_of("\r\n")) != std::string_view::npos;) {
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end + (text.substr(end).starts_with(kCrLf) ? kCrLf.size() : 1));
+    }
+    lines.push_back(text);
+    return lines;
+}
+
+std::string LineBreaksToBlanks(std::string_view text) {
+    const std::vector<std::string_view> parts = SplitLines(text);
+    std::string line(parts.front());
+    for (size_t i = 1; i < parts.size(); ++i) line.append(" ").append(parts[i]);
+    return line;
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
     for (size_t found; (found = text.find(from)) != std::string_view::npos;) {

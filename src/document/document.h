@@ -121,10 +121,14 @@ private:
     void CountStoredPage();
     void StartPage();
     void WriteAutomaticHeader();
+    void NextSheet();
     void WriteHeaderLines();
     void WriteRepeatedImages();
     void InsertaCodigoImpresionLetra(int32_t pitch);
-    void Place(std::string_view item, int32_t position, bool separator);
+    // Each is false when the item was not written.
+    bool PlaceFitted(std::string_view item, int16_t& width, int32_t position, int32_t alignment,
+                     bool separator);
+    bool Place(std::string_view item, int32_t position, bool separator);
     bool InsertCapture(std::shared_ptr<Picture> picture, PictureBox box);
 
     DocumentListener* m_listener = nullptr;
@@ -141,6 +145,7 @@ private:
     int32_t m_lMaxLinea = 0;
     bool m_bEncabezadoEscrito = false;  // The uncounted header lines are on this page already.
     bool m_bUltimaPaginaGuardada = false;
+    bool m_sheetOverflowLogged = false;
 };
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 // Text items, codes and the header that opens each page.
 #include <algorithm>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "common/auxilor.h"
 #include "common/error.h"
@@ -28,19 +30,34 @@ std::string CodeText(Codigo code) {
 void Document::Prn(std::string_view text, int16_t& width, int16_t position, int32_t alignment,
                    bool separator) {
     if (m_bCancelar) return;
-    std::string field;
-    const bool formatted = kPrn.Step(10, [&] {
-        if (alignment != vbNone) {
-            text = field = CenterLine(text, alignment, width);
-        } else if (width > 0) {
-            text = field = FitLeft(text, width);
+    if (!HasLineBreak(text)) {
+        PlaceFitted(text, width, position, alignment, separator);
+        return;
+    }
+
+    // A line break in the item ends the line as a line feed does, and the item goes on at its own column.
+    const std::vector<std::string_view> lines = SplitLines(text);
+    const bool widthKnown = kPrn.Step(10, [&] {
+        // The lines share one width: when none was given, that of the longest.
+        if (alignment != vbNone && width == 0) {
+            width =
+                ToInteger(static_cast<double>(std::ranges::max(lines, {}, &std::string_view::size).size()));
         }
     });
-    if (formatted) Place(text, position, separator);
+    if (!widthKnown) return;
+    const int32_t column = std::max<int32_t>(position, m_lColumna);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            LF();
+            if (m_bCancelar) return;
+        }
+        if (!PlaceFitted(lines[i], width, i == 0 ? position : column, alignment, separator)) return;
+    }
 }
 
 void Document::Prn(std::string_view text, bool separator) {
-    if (!m_bCancelar) Place(text, 0, separator);
+    int16_t width = 0;
+    Prn(text, width, 0, vbNone, separator);
 }
 
 void Document::PrnLf(std::string_view text, int16_t& width, int16_t position, int32_t alignment) {
@@ -56,8 +73,22 @@ void Document::PrnInRed(std::string_view text) {
     m_buffer.AgregaSpooler(kRedOff);
 }
 
-void Document::Place(std::string_view item, int32_t position, bool separator) {
-    if (!kPrn.Step(20, [&] { StartPage(); })) return;
+bool Document::PlaceFitted(std::string_view item, int16_t& width, int32_t position, int32_t alignment,
+                           bool separator) {
+    std::string field;
+    const bool formatted = kPrn.Step(10, [&] {
+        if (alignment != vbNone) {
+            item = field = CenterLine(item, alignment, width);
+        } else if (width > 0) {
+            item = field = FitLeft(item, width);
+        }
+    });
+    return formatted && Place(item, position, separator);
+}
+
+bool Document::Place(std::string_view item, int32_t position, bool separator) {
+    if (!kPrn.Step(20, [&] { StartPage(); })) return false;
+    bool placed = false;
     kPrn.Step(30, [&] {
         const int32_t gap = std::max(position - m_lColumna, 0);
         const int64_t column = int64_t{m_lColumna} + gap + std::ssize(item);
@@ -67,8 +98,10 @@ void Document::Place(std::string_view item, int32_t position, bool separator) {
         if (!m_buffer.AgregaSpooler(item)) return;
         m_lColumna = static_cast<int32_t>(column);
         m_lMaxLinea = std::max(m_lMaxLinea, m_lColumna);
+        placed = true;
         if (separator) m_buffer.AgregaSpooler(kSeparador_csv);
     });
+    return placed;
 }
 
 void Document::StartPage() {
@@ -90,8 +123,6 @@ void Document::StartPage() {
 }
 
 void Document::WriteAutomaticHeader() {
-    const int32_t nextSheet = ToLong(settings.m_lReportePaginaNo + 1.0);
-
     // The first header line is written but not counted, so a page holds one line more than m_lLineasPagina
     // says.
     m_buffer.AgregaSpooler(settings.m_sEncabezadoRFC + Marca_Hoja +
@@ -116,7 +147,18 @@ void Document::WriteAutomaticHeader() {
     WriteRepeatedImages();
     m_lLineaActual += settings.m_byEncabezados;
     m_headerLines = settings.AutomaticHeaderLines();
-    settings.m_lReportePaginaNo = nextSheet;
+    NextSheet();
+}
+
+// A sheet number that cannot grow stays where it is and says so once a report: the pages keep their text.
+void Document::NextSheet() {
+    kPrn.Step(20, [&] {
+        if (settings.m_lReportePaginaNo < std::numeric_limits<int32_t>::max()) {
+            ++settings.m_lReportePaginaNo;
+        } else if (!std::exchange(m_sheetOverflowLogged, true)) {
+            throw Error(ErrorCode::Overflow);
+        }
+    });
 }
 
 void Document::WriteHeaderLines() {

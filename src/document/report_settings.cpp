@@ -79,6 +79,7 @@ void Document::Encabezado(std::string text, int32_t alignment, int16_t position,
             settings.m_sEncabezadoRFC = ToAnsi(NowText());
 
         const int32_t linePitch = pitch != 0 ? pitch : settings.m_lTamanoLetra;
+        text = LineBreaksToBlanks(text);
         standing.m_asEncabezados[line] = Texto_Alinear(text, alignment, linePitch);
         standing.m_alEncabezadoLetra[line] = linePitch;
         settings.m_byEncabezados = static_cast<uint8_t>(count);
@@ -94,7 +95,7 @@ void Document::Encabezado_Borrar() {
 void Document::Encabezado_RFC(std::string_view description) {
     Routine{kPaginor, "Encabezado_RFC"}.Step(10, [&] {
         settings.m_sEncabezadoRFC = standing.m_bFechaHora ? ToAnsi(NowText()) + " " : "";
-        settings.m_sEncabezadoRFC += Trim(description);
+        settings.m_sEncabezadoRFC += Trim(LineBreaksToBlanks(description));
         settings.m_bEncabezadoRFC = !settings.m_sEncabezadoRFC.empty();
     });
 }
@@ -103,7 +104,7 @@ void Document::PiePagina(std::string_view text, uint8_t number) {
     Routine{kPaginor, "PiePagina"}.Step(10, [&] {
         const size_t line =
             LineIndex(number == kNextLine ? settings.m_byPiePagina + 1 : number, kMaxFooterLines);
-        standing.m_asPiePagina[line] = text;
+        standing.m_asPiePagina[line] = LineBreaksToBlanks(text);
         settings.m_byPiePagina = std::max(settings.m_byPiePagina, static_cast<uint8_t>(line + 1));
         CalculaLineasByPage();
     });
@@ -115,7 +116,7 @@ void Document::Reporte_Nombre(std::string_view name) {
 }
 
 void Document::Reporte_Rango(std::string_view range, int32_t pitch) {
-    settings.m_sReporteRango = range;
+    settings.m_sReporteRango = LineBreaksToBlanks(range);
     settings.m_lReporteRangoLetra = pitch;
     settings.m_bReporteRango = true;
 }

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "document_test.h"
 
@@ -89,6 +92,110 @@ TEST_F(Placing, OtherHeaderKindsWriteTheirLinesOnceOrNotAtAll) {
             EXPECT_EQ(control.Pagina_LineaActual(), counted);
             control.FF();
         }
+    }
+}
+
+TEST_F(Placing, ALineBreakInAnItemEndsTheLineAndTheItemGoesOnAtItsColumn) {
+    struct Case {
+        const char* text;
+        int16_t width, position;
+        int32_t alignment;
+        const char* stored;  // The item, then an item placed after it.
+        int16_t widthAfter;
+    };
+    const Case cases[] = {
+        {"ab\r\ncd", 0, 5, vbNone, "    ab^95\r\n    cd^95z^95", 0},
+        {"ab\rcd\nef", 4, 3, vbNone, "  ab  ^95\r\n  cd  ^95\r\n  ef  ^95z^95", 4},
+        {"a\r\n\r\nbcd", 0, 0, vbright, "  a^95\r\n   ^95\r\nbcd^95z^95", 3},
+        {"ab\n\r", 4, 2, vbCenter, "  ab ^95\r\n     ^95\r\n     ^95z^95", 4},
+        {"\r\nab", 0, 3, vbNone, "  ^95\r\n  ab^95z^95", 0},
+    };
+    control.ConfigurarImpresion(true);
+    LF();
+    for (const Case& c : cases) {
+        int16_t width = c.width;
+        const int32_t lines = report().LineaActual();
+        EXPECT_EQ(Written([&] {
+                      control.Prn(c.text, width, c.position, c.alignment, true);
+                      Prn("z");
+                  }),
+                  c.stored)
+            << c.text;
+        EXPECT_EQ(width, c.widthAfter) << c.text;
+        EXPECT_EQ(report().LineaActual() - lines, std::ranges::count(std::string_view(c.stored), '\n'));
+        LF();
+    }
+}
+
+TEST_F(Placing, ALineBreakThatFillsThePageBreaksItWithHeaderAndFooter) {
+    control.ConfigurarPagina(kUnchanged, kUnchanged, kUnchanged, kUnchanged, 6);
+    control.Encabezado("H");
+    control.PiePagina("F");
+    Line("1");
+    Line("2");
+    Prn("uno\r\ndos\r\ntres", 0, 10);
+    Prn("fin");
+    LF();
+    control.EndDoc();
+
+    const PageStore& pages = report().Pages();
+    ASSERT_EQ(pages.Count(), 2);
+    EXPECT_EQ(pages.Body(1),
+              "\xA4"
+              "1\r\n\r\nH\r\n1\r\n2\r\n         uno^95\r\n         dos^95\r\n" +
+                  LineEnds(2));
+    EXPECT_EQ(pages.Body(2),
+              "\xA4"
+              "2\r\n\r\nH\r\n         tres^95fin^95\r\n" +
+                  LineEnds(5));
+    EXPECT_EQ(pages.Footer(1), "F\r\n");
+    EXPECT_EQ(pages.Footer(2), "F\r\n");
+}
+
+TEST_F(Placing, ALineBreakInAHeaderOrFooterLineIsABlank) {
+    control.Encabezado_RFC(" RFC\r\nuno ");
+    control.Reporte_Rango("A\nB", 10);
+    control.Encabezado("dos\r\ntres\rcuatro");
+    control.PiePagina("pie\n1");
+    Line("x");
+    control.EndDoc();
+    EXPECT_THAT(std::string(report().Pages().Body(1)),
+                testing::StartsWith("RFC uno\xA4"
+                                    "1\r\n^0 " +
+                                    std::string(43, ' ') + "A B\r\n\r\ndos tres cuatro\r\nx\r\n"));
+    EXPECT_EQ(report().Pages().Footer(1), "pie 1\r\n");
+}
+
+TEST_F(Placing, ASheetNumberThatCannotGrowStaysAndThePagesKeepTheirText) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t first;
+        std::vector<Answer> answers;
+        int32_t sheets[3], next;
+        size_t logged;
+    };
+    const Case cases[] = {
+        {kMax, {}, {kMax, kMax, kMax}, kMax, 1},
+        {kMax - 1, {Answer::Retry}, {kMax - 1, kMax, kMax}, kMax, 1},
+        {-2, {}, {-2, -1, 0}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Begin();
+        control.SetReporte_PaginaNo(c.first);
+        messages.answers = {c.answers.begin(), c.answers.end()};
+        for (const char* text : {"uno", "dos", "tres"}) {
+            Line(text);
+            control.FF();
+        }
+        EXPECT_EQ(messages.Take(), std::vector<std::wstring>(c.logged, L"Prn 6")) << c.first;
+        ASSERT_EQ(report().Pages().Count(), 3);
+        for (int page = 1; page <= 3; ++page) {
+            const std::string text = page == 1 ? "uno" : page == 2 ? "dos" : "tres";
+            EXPECT_TRUE(report().Pages().Body(page).starts_with("\xA4" + std::to_string(c.sheets[page - 1]) +
+                                                                "\r\n\r\n" + text + "\r\n"))
+                << c.first << " page " << page;
+        }
+        EXPECT_EQ(control.Reporte_PaginaNo(), c.next);
     }
 }
 

@@ -1,4 +1,6 @@
 // Reports written through the control, and the text of the pages that it stores.
+#include <cstdio>
+#include <cwchar>
 #include <limits>
 
 #include "common/code_page.h"
@@ -49,6 +51,72 @@ TEST_F(Composing, ALedgerBreaksItsPagesWhereTheLinesRunOut) {
     EXPECT_TRUE(control.Call("SAVE_PDF", FullPath(L"mayor.pdf")).Bool());
     EXPECT_EQ(OutputOf("pdftotext mayor.pdf - | grep -c 'Cifras en pesos'"), "3\n");
     EXPECT_EQ(OutputOf("pdfimages -list mayor.pdf | grep -c 'image  *120  *60 '"), "3\n");
+}
+
+// 100 orders, every other one with a two-line memo, one kind of line break after another.
+void WriteOrders(Control& control) {
+    const wchar_t* breaks[] = {L"\r\n", L"\r", L"\n"};
+    control.Call("ConfigurarEmpresa", L"Ferretería Muñoz, S.A.", L"");
+    control.Call("Inicializa", false, false);
+    control.Call("Reporte_Nombre", L"PEDIDOS");
+    control.Call("Encabezado", L"Pedido    Cliente             Memo                  Importe");
+    control.Call("PiePagina", L"Pedidos del mes");
+    for (int order = 1; order <= 100; ++order) {
+        wchar_t number[8];
+        swprintf(number, std::size(number), L"P-%04d", order);
+        control.Call("Prn", number);
+        control.Call("Prn", L"Cliente " + std::to_wstring(order), 0, 11);
+        const std::wstring memo =
+            order % 2 == 0 ? L"Mostrador"
+                           : L"Entregar en obra" + std::wstring(breaks[order / 2 % 3]) + L"tel. 555 0100";
+        control.Call("Prn", memo, 0, 31);
+        control.Call("Prn", std::to_wstring(order * 10) + L".00", 8, 53, vbright);
+        control.Call("LF");
+    }
+}
+
+TEST_F(Composing, TheLinesOfAMemoTakeTheirPlaceAtItsColumnAndNothingIsLost) {
+    // 78 lines less the footer, and the empty line and the header line: the break after order 51's first
+    // memo line fills page 1.
+    WriteOrders(control);
+    const auto pages = EndAndReadPages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_THAT(pages[0], HasSubstr(L"\r\nP-0051^95    Cliente 51^95          Entregar en obra^95\r\n\r\n"));
+    EXPECT_THAT(pages[1], testing::StartsWith(L"¤2\r\n\r\nPedido    Cliente"));
+    EXPECT_THAT(pages[1], HasSubstr(L"Importe\r\n" + std::wstring(30, L' ') +
+                                    L"tel. 555 0100^95           510.00^95\r\n"
+                                    L"P-0052^95    Cliente 52^95          Mostrador^95"));
+
+    EXPECT_TRUE(control.Call("SAVE_PDF", FullPath(L"pedidos.pdf")).Bool());
+    const std::string text = OutputOf("pdftotext -layout pedidos.pdf -");
+    for (int order = 1; order <= 100; ++order) {
+        char number[8];
+        snprintf(number, std::size(number), "P-%04d", order);
+        EXPECT_THAT(text, HasSubstr(number));
+    }
+    EXPECT_EQ(OutputOf("pdftotext pedidos.pdf - | grep -c 'Entregar en obra'"), "50\n");
+    EXPECT_EQ(OutputOf("pdftotext pedidos.pdf - | grep -c 'tel. 555 0100'"), "50\n");
+    EXPECT_EQ(OutputOf("pdftotext pedidos.pdf - | grep -c 'Pedidos del mes'"), "2\n");
+    // Each line of a memo at the memo's column, with the amount after its last.
+    EXPECT_THAT(text, testing::ContainsRegex("\n +tel\\. 555 0100 +990\\.00\n"));
+
+    const HWND preview = WaitForWindow(L"PEDIDOS");
+    Activate(preview);
+    control.Call("Preview_PaginaNo", 2);
+    EXPECT_EQ(TextOf(Children(preview, L"Edit").at(0)), L"2 de 2");
+    Screenshot("page2.png");
+    Press(VK_ESCAPE);
+}
+
+TEST_F(Composing, ASheetNumberThatCannotGrowCostsNoPageItsText) {
+    boxes.Expect(L"Módulo PAGINOR.Prn.", IDCANCEL);
+    WriteLedger(control, {.pages = 3, .configure = [&] { control.Put("Reporte_PaginaNo", 2147483647); }});
+    EXPECT_EQ(boxes.Seen().at(0).title, L"VelmoraPrinter  6");
+    EXPECT_EQ(control.Get("Reporte_PaginaNo").Int(), 2147483647);
+    EXPECT_TRUE(control.Call("SAVE_PDF", FullPath(L"mayor.pdf")).Bool());
+    EXPECT_EQ(OutputOf("pdftotext mayor.pdf - | grep -c 'Cifras en pesos'"), "3\n");
+    EXPECT_EQ(OutputOf("pdftotext mayor.pdf - | grep -c 'liza [0-9]'"), "60\n");
+    EXPECT_EQ(OutputOf("pdftotext mayor.pdf - | grep -c 'TOTAL PAGINA'"), "3\n");
 }
 
 TEST_F(Composing, TakesValuesOfEveryTypeInAnyLocale) {
