@@ -121,7 +121,8 @@ TEST_F(Composing, LinesPerInchOtherThanSixEightOrTenAreRefusedOrReadAsEight) {
     BeginWithoutHeader();
     control.Call("ConfigurarPagina", -1, 10);
     control.Call("ConfigurarPagina", -1, 7);
-    EXPECT_EQ(boxes.Seen().back().buttons, std::vector<int>{IDOK});
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(boxes.Seen()[0].buttons, std::vector<int>{IDOK});
     EXPECT_EQ(Number("Pagina_Lineas"), 100);
 
     // Every line a ninth of an inch below the one before, as at 8.
