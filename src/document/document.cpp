@@ -9,6 +9,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "document/date_format.h"
+#include "document/geometry.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -33,7 +34,7 @@ void Document::Open(Document& previous, DocumentListener& listener) {
     m_buffer.Open();
     settings.m_sReferencia = ReferenceLine(standing.m_sSistema, symbols);
     settings.m_sEmpresaReporte = standing.m_sEmpresaNombre;
-    if (const int32_t linesPerInch = ToLong(Val(InfoGet(L"LPI")))) settings.m_lLineasxPulgada = linesPerInch;
+    settings.m_lLineasxPulgada = StoredLinesPerInch(Val(InfoGet(L"LPI")));
 
     // A line spacing that the tables lack keeps the page length that was in force.
     m_lLineasPagina = previous.m_lLineasPagina;

@@ -48,6 +48,17 @@ int32_t CalculaTwipsByLine(int32_t linesPerInch) {
     return FindSpacing(linesPerInch) ? kTwipsPerInch / linesPerInch : 0;
 }
 
+bool IsLineSpacing(int32_t linesPerInch) {
+    return FindSpacing(linesPerInch) != nullptr;
+}
+
+int32_t StoredLinesPerInch(double value) {
+    for (const Spacing& spacing : kSpacings) {
+        if (value == spacing.linesPerInch) return spacing.linesPerInch;
+    }
+    return vbLineas88Lpi;
+}
+
 int32_t AutomaticPaperTwips(int32_t longestLine) {
     constexpr int32_t kNineInches = 9 * kTwipsPerInch;
     const double line = static_cast<double>(longestLine) * kTwipsPerInch / 17;

@@ -14,6 +14,12 @@ std::optional<int32_t> BodyLines(const ReportSettings& settings);
 // 0 for a line spacing other than 6, 8 and 10.
 int32_t CalculaTwipsByLine(int32_t linesPerInch);
 
+// Whether the tables have that line spacing: 6, 8 or 10 lines per inch.
+bool IsLineSpacing(int32_t linesPerInch);
+// The line spacing of a value that a setting or a saved report holds: 6, 8 or 10, and 8 for anything else,
+// so that no stored value, however large, keeps a report from starting.
+int32_t StoredLinesPerInch(double value);
+
 // Automatic paper in portrait: nine inches, or as wide as the longest line needs at 17 cpi.
 int32_t AutomaticPaperTwips(int32_t longestLine);
 

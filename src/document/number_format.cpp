@@ -1,6 +1,8 @@
 #include "document/number_format.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "common/error.h"
 
@@ -40,14 +42,35 @@ int CountPlaces(std::string_view pattern) {
     return static_cast<int>(std::ranges::count_if(pattern, IsPlace));
 }
 
-// The commas directly before the point, or at the end of a pattern that has no point, scale the value and
-// write nothing. Takes them out of the pattern and gives their count.
+// The run of commas that ends just before `end`, as its first position.
+size_t CommasBefore(std::string_view pattern, size_t end) {
+    while (end > 0 && pattern[end - 1] == ',') --end;
+    return end;
+}
+
+// The commas directly before the point, at the end of a pattern that has no point, or directly after the last
+// digit place whatever text follows ("#,##0, mil"), scale the value and write nothing. Takes them out of the
+// pattern and gives their count.
 int TakeScalingCommas(std::string& pattern) {
-    const size_t end = std::min(pattern.find('.'), pattern.size());
-    size_t start = end;
-    while (start > 0 && pattern[start - 1] == ',') --start;
-    pattern.erase(start, end - start);
-    return static_cast<int>(end - start);
+    std::vector<bool> scaling(pattern.size(), false);
+    const auto mark = [&](size_t from, size_t to) {
+        std::fill(scaling.begin() + from, scaling.begin() + to, true);
+    };
+
+    const size_t point = std::min(pattern.find('.'), pattern.size());
+    mark(CommasBefore(pattern, point), point);
+    if (const size_t last = pattern.find_last_of(kDigitPlaces); last != npos) {
+        const size_t after = std::min(pattern.find_first_not_of(',', last + 1), pattern.size());
+        mark(last + 1, after);
+    }
+
+    std::string kept;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (!scaling[i]) kept += pattern[i];
+    }
+    const auto count = static_cast<int>(pattern.size() - kept.size());
+    pattern = std::move(kept);
+    return count;
 }
 
 std::string WithoutGroupingMarks(std::string_view pattern) {

@@ -14,9 +14,9 @@ namespace velmora {
 std::string FormatNumber(DecimalDigits number, int decimals, bool grouped, const NumberSymbols& symbols);
 
 // In the pattern "#" and "0" are digit places, the first "." is the decimal symbol, and a "," between digit
-// places turns grouping on. Each "," directly before the point, or at the end of a pattern that has no point,
-// divides the value by 1,000 before it is rounded: "###," shows thousands. Every other character is written
-// as it is. No integer digit is cut.
+// places turns grouping on. Each "," directly before the point, at the end of a pattern that has no point, or
+// directly after the last digit place, divides the value by 1,000 before it is rounded: "###," and
+// "#,##0, mil" show thousands. Every other character is written as it is. No integer digit is cut.
 std::string FormatPattern(DecimalDigits number, std::string_view pattern, const NumberSymbols& symbols);
 
 }  // namespace velmora

@@ -84,6 +84,10 @@ bool PageScanner::LineEndsAt(size_t position) const {
     return m_page[position] == '\r' && position + 1 < m_page.size() && m_page[position + 1] == '\n';
 }
 
+bool IsFontSize(double points) {
+    return points > 0 && points <= kLargestFontPoints;
+}
+
 void ReportUnknownCode(const Token& token) {
     MsgBox(L"NO SE HA IMPLEMENTEADO ESE CÓDIGO " + ToWide(token.text) + L".", BoxStyle::Exclamation);
 }

@@ -90,6 +90,12 @@ private:
     bool m_noPictureEnd = false;
 };
 
+// The largest font that Windows can make: 32,767 twips.
+inline constexpr double kLargestFontPoints = 1638;
+
+// Whether a font can be drawn at that size. A code 51 of any other size leaves the text at the report's own.
+bool IsFontSize(double points);
+
 // Tells the user of a code that the renderer does not know.
 void ReportUnknownCode(const Token& token);
 

@@ -211,6 +211,7 @@ void Document::InsertaCodigo(int32_t code) {
 
 void Document::Font(std::string_view name, double size) {
     Routine{kPaginor, "Font"}.Step(10, [&] {
+        if (!IsFontSize(size)) throw Error(ErrorCode::InvalidArgument);
         m_buffer.AgregaSpooler(CodeText(Codigo::FontName) + std::string(name) + "^" +
                                CodeText(Codigo::FontSize) + PointText(size) + "^");
     });

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/auxilor.h"
 #include "common/code_page.h"
 #include "common/dates.h"
 #include "common/error.h"
@@ -53,8 +54,13 @@ void Document::ConfigurarPagina(int32_t pitch, int32_t linesPerInch, int32_t pap
         CalcularFontSize(pitch);
     }
     if (linesPerInch != kUnchanged) {
-        settings.m_lLineasxPulgada = linesPerInch;
-        CalculaLineasByPage();
+        // Any other spacing would put every line of a page on one baseline.
+        if (IsLineSpacing(linesPerInch)) {
+            settings.m_lLineasxPulgada = linesPerInch;
+            CalculaLineasByPage();
+        } else {
+            MsgBox(L"NO DE LPI EQUIVOCADO.", BoxStyle::Exclamation);
+        }
     }
     if (paper != kUnchanged) settings.m_lTipoPapel = paper;
     if (orientation != kUnchanged) {

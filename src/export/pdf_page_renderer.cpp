@@ -160,6 +160,11 @@ void PdfPageRenderer::ApplyFontCode(const Token& token) {
     } else if (token.code == Codigo::FontSize) {
         if (token.unclosed) throw Error(ErrorCode::InvalidArgument);
         const double points = Val(token.value);
+        if (!IsFontSize(points)) {
+            // A size that no font has: the text goes on at the report's own.
+            m_customFont.m_bFuentePropia = false;
+            return SetPitch(m_report.settings.m_lTamanoLetra);
+        }
         m_size = ToSingle(points);
         shared.m_dFuenteTamano = m_customFont.m_dFuenteTamano = points;
         shared.m_bFuentePropia = m_customFont.m_bFuentePropia = true;

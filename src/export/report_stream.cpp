@@ -7,6 +7,7 @@
 #include "common/little_endian.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "document/geometry.h"
 #include "document/page_header.h"
 
 namespace velmora {
@@ -75,7 +76,7 @@ double ReadHeader(std::string_view header, ReportSettings& settings) {
     settings.m_sReferencia = fields.at(kReference);
     settings.m_sReporteNombre = fields.at(kReportName);
     settings.m_lTamanoLetra = ToLong(number(kPitch));
-    settings.m_lLineasxPulgada = ToLong(number(kLinesPerInch));
+    settings.m_lLineasxPulgada = StoredLinesPerInch(Val(fields.at(kLinesPerInch)));
     settings.m_lTipoPapel = ToLong(number(kPaper));
     settings.m_lOrientacion = ToLong(number(kOrientation));
     settings.m_iRenglones = ToInteger(number(kBodyLines));

@@ -182,10 +182,12 @@ private:
             font.m_bFuentePropia = true;
             return;
         }
-        font.m_bFuentePropia = token.Is(Codigo::FontSize);
-        if (font.m_bFuentePropia) {
-            font.m_dFuenteTamano = Val(token.value);
+        if (token.Is(Codigo::FontSize)) {
+            const double points = Val(token.value);
+            font.m_bFuentePropia = IsFontSize(points);
+            if (font.m_bFuentePropia) font.m_dFuenteTamano = points;
         } else {
+            font.m_bFuentePropia = false;
             m_runs.ResetFont();
         }
         SetPitch(m_settings.m_lTamanoLetra);

@@ -20,7 +20,6 @@ constexpr int kNormalWeight = 400;
 constexpr int kOpeningWeight = 550;
 constexpr int kBoldWeight = 700;
 constexpr double kDoubleWidthPoints = 12;
-constexpr double kLargestPoints = 2160;
 constexpr int32_t kLegalLandscapeOffset = 900;
 
 // The lines that a wide report adds to each inch: at the top of a page, and after a line-spacing code.
@@ -176,10 +175,12 @@ void DrawnRenderer::ApplyFontCode(const Token& token) {
         chosen.m_sFuenteNombre = token.value;
         PrnSetPrinterFont();
     } else {
-        chosen.m_dFuenteTamano = Val(token.value);
-        // A size that no font has must not cost the page.
-        const bool usable = chosen.m_dFuenteTamano > 0 && chosen.m_dFuenteTamano <= kLargestPoints;
-        if (usable) m_font.size = chosen.m_dFuenteTamano;
+        const double points = Val(token.value);
+        if (IsFontSize(points)) {
+            m_font.size = chosen.m_dFuenteTamano = points;
+        } else {
+            CalcularFontSize(m_settings.m_lTamanoLetra);
+        }
     }
     chosen.m_bFuentePropia = true;
 }

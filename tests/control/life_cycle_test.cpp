@@ -1,3 +1,4 @@
+#include "common/code_page.h"
 #include "support/core_test.h"
 
 namespace velmora {
@@ -38,6 +39,16 @@ TEST_F(LifeCycle, InicializaDiscardsTheReportAndKeepsTheStandingSettings) {
     control.ConfigurarEmpresa("");
     Begin();
     EXPECT_THAT(messages.Take(), ElementsAre(L"No se han inicializado los datos de la EMPRESA."));
+}
+
+TEST_F(LifeCycle, ASettingOfAnyOtherLineSpacingIsReadAsEight) {
+    const std::pair<const wchar_t*, int16_t> cases[] = {{L"10", 100},  {L" 6", 56}, {L"7", 78},
+                                                        {L"1e10", 78}, {L"-6", 78}, {L" Ω ", 78}};
+    for (const auto& [setting, lines] : cases) {
+        settings.values[L"LPI"] = setting;
+        Begin();
+        EXPECT_EQ(control.Pagina_Lineas(), lines) << ToUtf8(setting);
+    }
 }
 
 TEST_F(LifeCycle, ACancelledReportStoresNothingMoreAndStaysOpen) {

@@ -59,6 +59,7 @@ TEST_F(WordExport, CarriesOverTextAndBoldOnly) {
         {"a^95b^80-1^81^2 ^77\r\n", "<a><b><-1>\n"},
         {"^11a\r\nb^12c\r\n", "[Font.Bold=true]<a>\n<b>[Font.Bold=false]<c>\n"},
         {"^50ARIAL^^5112^a^52b\r\n", "<a><b>\n"},
+        {"^51 0^a^511e99^b^51-4^c\r\n", "<a><b><c>\n"},
         {"a^901,0,0,1,1^91b^90c\r\n", "<a><b><c>\n"},
         {"x\xA4"
          "1\r\ny",

@@ -145,11 +145,13 @@ TEST_F(Formats, PrintUsingLaysOutALine) {
     EXPECT_EQ(Line("##,###.## #.##", {1234.5, 0.5}), " 1.234,50^95 0,50^95\r\n");
 }
 
-TEST_F(Formats, ACommaBeforeThePointOrAtTheEndDividesByAThousand) {
+TEST_F(Formats, ACommaAfterTheLastDigitOrBeforeThePointDividesByAThousand) {
     EXPECT_EQ(Line("###,", {1234}), "   1^95\r\n");
+    EXPECT_EQ(Line("#,##0, mil", {1234567}), " 1,235^95 mil\r\n");
     EXPECT_EQ(Line("#,###,.#", {1234567}), " 1,234.6^95\r\n");
     EXPECT_EQ(Line("#,,.## ##,", {-1, 1499.6}), "^80  -.00^81^95   1^95\r\n");
     EXPECT_EQ(Written([&] { control.Using("###,", 1234, 0); }), "   1^95");
+    EXPECT_EQ(Written([&] { control.Using("#,##0, mil", 1234567, 0); }), " 1,235 mil^95");
 
     // The point moves on the exact digits, and then they are rounded.
     const std::tuple<std::string, Variant, std::string> cases[] = {
@@ -160,9 +162,14 @@ TEST_F(Formats, ACommaBeforeThePointOrAtTheEndDividesByAThousand) {
         {"#,.0000000", Currency{INT64_MAX}, "922337203685.4775807"},
         {"#,", Decimal{false, 0, 1234567890123456785, 0}, "1234567890123457"},
         {"#,.###", Decimal{false, 0, 1234567890123456785, 0}, "1234567890123456.785"},
+        // Text after the last digit place does not stop its commas from scaling.
+        {"#,##0, mil", 1234567, "1,235 mil"},
+        {"#,##0,, M", -1234567890, "-1,235 M"},
+        {"#,##0.0, mil", 1234567, "1,234.6 mil"},
+        {"#.##,", 1500, "1.5"},
+        {"###,9", 1234, "19"},
         // Elsewhere a comma is what it was: written as it is, or grouping after the point.
-        {"###,9", 1234, "1234,9"},
-        {"#.##,", 1.5, "1.5,"},
+        {"#,##0 ,mil", 1234, "1,234 ,mil"},
         {"#.#,#", 1.25, "1.25"},
     };
     const NumberSymbols& symbols = locale.symbols;

@@ -23,6 +23,14 @@ TEST_F(Paging, BodyLinesFollowSpacingPaperAndFooters) {
     control.ConfigurarPagina(8, kUnchanged, vbPapel15Pulgadas, vbPapelHorizontal);
     EXPECT_EQ(report().settings.m_lTipoPapel, vbPapelCarta);
     EXPECT_THAT(messages.Take(), ElementsAre(L"NO DE CPI EQUIVOCADO."));
+
+    // A spacing that the tables lack is refused, and the report keeps the one it had.
+    for (const int32_t linesPerInch : {7, 0, 12, -2, INT32_MAX})
+        control.ConfigurarPagina(kUnchanged, linesPerInch);
+    EXPECT_EQ(report().settings.m_lLineasxPulgada, 6);
+    EXPECT_EQ(control.Pagina_Lineas(), 48);
+    EXPECT_EQ(messages.boxes.back().style, BoxStyle::Exclamation);
+    EXPECT_EQ(messages.Take(), std::vector<std::wstring>(5, L"NO DE LPI EQUIVOCADO."));
 }
 
 TEST_F(Paging, AFullPageIsPaddedAndStoredWithItsFooter) {

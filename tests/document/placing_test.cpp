@@ -214,10 +214,14 @@ TEST_F(Placing, BadInputIsReportedAndLeavesThePageWhole) {
         control.Espacios(int16_t{-1});
         control.Espacios(std::string("x"));
         LF(256);
-        control.Font("Arial", NAN);
+        // No font can be drawn at these sizes.
+        for (const double size : {0.0, -8.0, 1638.01, 1e300, double{NAN}}) control.Font("Arial", size);
     });
     EXPECT_EQ(written, "");
-    EXPECT_THAT(messages.Take(), ElementsAre(L"Espacios 5", L"Espacios 13", L"LF 6", L"Font 6"));
+    std::vector<std::wstring> errors = {L"Espacios 5", L"Espacios 13", L"LF 6"};
+    errors.resize(errors.size() + 5, L"Font 5");
+    EXPECT_EQ(messages.Take(), errors);
+    EXPECT_EQ(Written([&] { control.Font("Arial", 1638); }), "^50Arial^^511638^");
 }
 
 TEST_F(Placing, AnItemOfAnyLengthIsStoredWhole) {

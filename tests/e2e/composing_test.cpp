@@ -192,6 +192,42 @@ TEST_F(Composing, PictureReferencesHaveAPointInAnyLocale) {
                                                                    L"^95^903,1.5,2,3.175,1.5875^91")));
 }
 
+// The tops of the words "uno" and "dos" on the first page of a PDF, in points.
+std::vector<std::string> TopsOfTwoLines(const std::string& file) {
+    const std::string boxes = OutputOf("pdftotext -bbox -l 1 " + file + " -");
+    std::vector<std::string> tops;
+    for (const char* word : {">uno<", ">dos<"}) {
+        const size_t end = boxes.find(word);
+        const size_t top = boxes.rfind("yMin=\"", end) + 6;
+        tops.push_back(boxes.substr(top, boxes.find('"', top) - top));
+    }
+    return tops;
+}
+
+TEST_F(Composing, LinesPerInchOtherThanSixEightOrTenAreRefusedOrReadAsEight) {
+    boxes.Expect(L"NO DE LPI EQUIVOCADO.", IDOK, [] { Screenshot("refused.png"); });
+    BeginWithoutHeader();
+    control.Call("ConfigurarPagina", -1, 10);
+    control.Call("ConfigurarPagina", -1, 7);
+    ASSERT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(boxes.Seen()[0].buttons, std::vector<int>{IDOK});
+    EXPECT_EQ(Number("Pagina_Lineas"), 100);
+
+    // Every line a ninth of an inch below the one before, as at 8.
+    for (const wchar_t* setting : {L"7", L"1e10", L"x"}) {
+        PutSetting(L"LPI", setting);
+        BeginWithoutHeader();
+        EXPECT_EQ(Number("Pagina_Lineas"), 78);
+        control.Call("PrnLf", L"uno");
+        control.Call("PrnLf", L"dos");
+        control.Call("EndDoc");
+        const std::string file = "lpi " + ToUtf8(setting) + ".pdf";
+        ASSERT_TRUE(control.Call("SAVE_PDF", ToWide(file)).Bool());
+        const auto tops = TopsOfTwoLines("'" + file + "'");
+        EXPECT_NEAR(std::stod(tops[1]) - std::stod(tops[0]), 9, 0.05) << ToUtf8(setting);
+    }
+}
+
 TEST_F(Composing, BadInputGetsTheLoggersBoxAndLeavesThePagesWhole) {
     BeginWithoutHeader();
     for (int line = 1; line <= 20; ++line) control.Call("Encabezado", L"Encabezado");
@@ -216,6 +252,10 @@ TEST_F(Composing, BadInputGetsTheLoggersBoxAndLeavesThePagesWhole) {
     refuses("Encabezado", 9, L"Veintiuno");
     refuses("PrintUSING", 9, L"###", Array());
     refuses("PrintUSING", 94, L"Neto ### ###", Array(1, Null{}));
+    for (const double size : {0.0, -12.0, 1638.5}) {
+        refuses("Font", 5, L"Arial", size);
+        EXPECT_THAT(boxes.Seen().back().text, HasSubstr(L"Argumento o llamada a procedimiento no válida"));
+    }
 
     control.Call("PrnLf", L"tres");
     EXPECT_THAT(EndAndReadPages(), ElementsAre(L"uno ^95\r\n", L"dos ^95\r\ntres\r\n"));

@@ -127,16 +127,24 @@ TEST_F(FormattingInAnyLocale, NumericText) {
 using Formatting = ControlTest;
 
 // Wine does not scale by these commas, so it cannot check them.
-TEST_F(Formatting, ACommaBeforeThePointOrAtTheEndDividesByAThousandInAnyLocale) {
+TEST_F(Formatting, ACommaAfterTheLastDigitOrBeforeThePointDividesByAThousandInAnyLocale) {
     BeginWithoutHeader(control);
     control.Call("LF");
     control.Call("PrintUSING", L"###, #,###,.# ####,###,###,,.#### | ###,",
                  Array(1234, 1234567, Currency{INT64_MAX}, -1));
     control.Call("Using", L"####################,.0000", Decimal{false, 0, 1234567890123456785, 0});
     control.Call("Using", L"#,##0,,", Currency{-12'345'678'900'000});
+    control.Call("LF");
+    control.Call("Using", L"#,##0, mil", 1234567);
+    control.Call("PrintUSING", L"#,##0, mil", Array(1234567));
     EXPECT_THAT(EndAndReadPages(control),
                 ElementsAre(Local(L" ^95\r\n   1^95  1,234.6^95    922,337,203.6855^95  ^95 ^80   -^81^95\r\n"
-                                  L"     1234567890123456.7850^95 -1,235^95")));
+                                  L"     1234567890123456.7850^95 -1,235^95\r\n"
+                                  L" 1,235 mil^95 1,235^95 mil\r\n")));
+
+    EXPECT_TRUE(control.Call("SAVE_PDF", L"mil.pdf").Bool());
+    EXPECT_THAT(OutputOf("pdftotext -layout mil.pdf - | tr -s ' '"),
+                HasSubstr(ToUtf8(Local(L"\n1,235 mil 1,235 mil\n"))));
 }
 
 TEST_F(Formatting, ANegativeAmountThatRoundsToZeroKeepsItsSignInAnyLocale) {

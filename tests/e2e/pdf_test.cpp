@@ -217,5 +217,32 @@ TEST_F(Pdf, AFileThatAnotherProgramHoldsIsLeftAlone) {
     EXPECT_FALSE(FileExists(kErrorLog));
 }
 
+TEST_F(Pdf, AFontSizeThatNoFontHasIsRefusedAndDrawnAtTheReportsOwn) {
+    const auto save = [&](const wchar_t* file, bool refusedFonts) {
+        BeginWithoutHeader(control);
+        control.Call("PrnLf", L"uno");
+        for (const double size : {0.0, -1.0, 1638.5}) {
+            if (!refusedFonts) break;
+            boxes.Expect(L"Módulo PAGINOR.Font.10\r\nArgumento o llamada a procedimiento no válida",
+                         IDCANCEL);
+            control.Call("Font", L"Arial", size);
+        }
+        // Such sizes as a saved report from elsewhere may hold.
+        control.Call("PrnLf", L"^0 ^51 0^dos^511e99^tres^51-2^cuatro");
+        control.Call("EndDoc");
+        EXPECT_TRUE(control.Call("SAVE_PDF", file).Bool());
+    };
+    save(L"refused.pdf", true);
+    save(L"plain.pdf", false);
+    EXPECT_EQ(OutputOf("sed -E 's/D:[0-9]{14}//' refused.pdf | sha256sum"),
+              OutputOf("sed -E 's/D:[0-9]{14}//' plain.pdf | sha256sum"));
+    EXPECT_EQ(OutputOf("grep -ao '/Fnt[0-9] [^ ]* Tf' plain.pdf | sort -u"), "/Fnt2 7.2 Tf\n");
+    EXPECT_THAT(TextOfPdf("plain.pdf"), HasSubstr("uno\ndostrescuatro\n"));
+    EXPECT_THAT(
+        ToWide(ReadWholeFile(kErrorLog)),
+        HasSubstr(L"->Rutina:Font  ->Linea:10\r\nDescripción: 5  Argumento o llamada a procedimiento no "
+                  L"válida\r\n"));
+}
+
 }  // namespace
 }  // namespace velmora::e2e

@@ -91,7 +91,10 @@ TEST_F(PdfExport, WhatTheCodesDo) {
         {"^80a^98b^99c^81d", {"a:2:7.2:red", "b:2:7.2", "c:2:7.2:red", "d:2:7.2"}},
         {"^50Arial^^5110.5^a^0 b^52c", {"a:2:10.5", "b:2:10.5", "c:2:7.2"}},
         {"^50times new roman^^5112^a^11b^12c", {"a:1:12", "b:3:12", "c:2:12"}},
-        {"^50Arial^^1 a^50b", {"a:2:8", "b:2:8"}}};
+        {"^50Arial^^1 a^50b", {"a:2:8", "b:2:8"}},
+        // Sizes that no font has give the report's own.
+        {"^0 ^51 0^a^5110^b^51-3^c^511639^d^511e99^e",
+         {"a:2:7.2", "b:2:10", "c:2:7.2", "d:2:7.2", "e:2:7.2"}}};
     for (const auto& [text, items] : cases) {
         AdoptBare({text});
         Save();
@@ -259,8 +262,8 @@ TEST_F(PdfExport, GivingUpOnABadPageIsFalseAndKeepsTheOlderFile) {
     pictures.Add(L"p.gif", 1, 1);
     control.InsertaImagenArchivo(L"p.gif", {}, false, false);
     shell.chosenFile = L"out.pdf";
-    const std::pair<std::string, std::wstring> cases[] = {
-        {"a^5112", L"EXPORT_PDF 5"}, {"a^511e99^b", L"EXPORT_PDF 6"}, {"^901,2^91", L"EXPORT_PDF 9"}};
+    const std::pair<std::string, std::wstring> cases[] = {{"a^5112", L"EXPORT_PDF 5"},
+                                                          {"^901,2^91", L"EXPORT_PDF 9"}};
     for (const auto& [page, error] : cases) {
         AdoptBare({page, "never reached"});
         WriteWholeFile("out.pdf", "the earlier one");

@@ -121,6 +121,18 @@ TEST_F(SavedReports, ReplaceTheReportHeldAndSaveAgainAlike) {
     EXPECT_THAT(Files(), ElementsAre("again.vmr", "r.vmr"));
 }
 
+TEST_F(SavedReports, ALineSpacingThatTheTablesLackIsReadAsEight) {
+    const std::pair<std::string, int16_t> cases[] = {
+        {"10", 77}, {"7", 60}, {"1e10", 60}, {"x", 60}, {"", 60}};
+    for (const auto& [spacing, lines] : cases) {
+        std::string header = Header("1");
+        header.replace(header.find("|6|"), 3, "|" + spacing + "|");
+        WriteWholeFile("r.vmr", Wrapped(Packed(Stream(header, Record(0, "uno\r\n")))));
+        ASSERT_TRUE(Open(L"r")) << spacing;
+        EXPECT_EQ(control.Pagina_Lineas(), lines) << spacing;
+    }
+}
+
 TEST_F(SavedReports, ComeBackWhetherTheStreamIsShorterOrLongerThanTheHeader) {
     std::set<uintmax_t> sizes;
     std::vector<size_t> lengths = {700000};

@@ -90,6 +90,9 @@ TEST_F(Rendering, CodesChangeTheLookOfWhatFollows) {
                  {"^80a^81X"},
                  {"^519^^0 X", 9},
                  {"^519^^52X"},
+                 {"^0 ^51 0^X"},
+                 {"^519^^511639^X"},
+                 {"^51-2^^0 X", 11.25f},
                  {"^90X"}};
     for (const auto& c : cases) {
         ShowPlain({c.page});

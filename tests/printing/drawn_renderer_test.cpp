@@ -71,6 +71,7 @@ TEST_F(DrawnPage, CodesChangeTheFontAndTheLineHeight) {
         {"^3 a\r\n\r\n^5 b^10\r\n^0 ^80c^81", {"0,0 7.2:a", "0,480 7.2:b", "0,624 11.25:c"}},
         {"^50Arial^^5110^a^52b", {"0,0 10 Arial:a", "120,0 7.2:b"}},
         {"^50Ninguna^^510^a^90b", {"0,0 7.2:a", "86,0 7.2:b"}},
+        {"^0 a^51-1^b^5110^c^511639^d", {"0,0 11.25:a", "135,0 7.2:b", "221,0 10:c", "341,0 7.2:d"}},
     };
     report.settings.m_bManual = true;
     for (const auto& [page, expected] : cases) EXPECT_EQ(Draw(page, "pie\r\n"), expected);
