@@ -8,7 +8,6 @@
 #include "document/page_store.h"
 #include "e2e/support/e2e_test.h"
 #include "e2e/support/office.h"
-#include "velmora_printer.h"
 
 namespace velmora::e2e {
 namespace {
@@ -144,19 +143,8 @@ TEST_F(Files, AFailedSaveNamesTheFileAskedFor) {
     EXPECT_THAT(boxes.Seen().back().text, EndsWith(L"\\mayor.vmr"));
 }
 
-// Prn and FF through the virtual table, and no LF, which would let the message queue run on every page: so
-// the store fills in a second or two.
 TEST_F(Files, AReportThatFilledThePageStoreIsSavedWithEveryStoredPage) {
-    control.Call("ConfigurarEmpresa", L"EMPRESA", L"");
-    control.Call("Inicializa", false, false);
-    control.Call("ConfigurarDirectoArchivo");
-    ComPtr<_Paginor> paginor;
-    control.Dispatch()->QueryInterface(IID__Paginor, reinterpret_cast<void**>(paginor.Put()));
-    for (int page = 1; page <= kMaxPages; ++page) {
-        const Value text = L"página " + std::to_wstring(page);
-        paginor->Prn(text.bstrVal, nullptr, nullptr, nullptr, nullptr);
-        paginor->FF(nullptr);
-    }
+    FillThePageStore(control);
     ASSERT_TRUE(control.Get("Cancelar").Bool());
     ASSERT_EQ(control.Call("Pagina_Contador").Int(), kMaxPages + 1);
 
