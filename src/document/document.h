@@ -92,7 +92,7 @@ public:
     // reference.
     std::vector<PlacedPicture> PicturesOf(std::string_view page) const;
 
-    // False while the only page is blank.
+    // False while the only page is blank, and when there is no page at all.
     bool TieneInformacion() const;
     // While the report is open, the number of the page being written; then the page count.
     int32_t Pagina_Contador() const { return m_lPaginaContador; }

@@ -161,6 +161,21 @@ TEST_F(Files, AReportThatFilledThePageStoreIsSavedWithEveryStoredPage) {
     EXPECT_EQ(PagesOf(Unwrapped("copia.vmr")), PagesOf(stream));
 }
 
+// Before the first Inicializa there is no page, as after one that failed; and none after an empty report
+// ended without its message.
+TEST_F(Files, AReportWithNoPageIsNotSaved) {
+    EXPECT_EQ(control.Call("Pagina_Contador").Int(), 0);
+    EXPECT_FALSE(control.Call("ArchivoGrabar", L"nada").Bool());
+
+    control.Call("ConfigurarEmpresa", L"EMPRESA", L"");
+    control.Call("Inicializa", false, false);
+    control.Call("ConfigurarDirectoArchivo");
+    control.Call("EndDoc");
+    EXPECT_EQ(control.Call("Pagina_Contador").Int(), 0);
+    EXPECT_FALSE(control.Call("ArchivoGrabar", L"nada").Bool());
+    EXPECT_THAT(NamesIn("."), testing::IsEmpty());
+}
+
 TEST_F(Files, TheWorksheetAndCsvHoldTheSameCellsInAnyLocale) {
     WriteLedger(control, {.pages = 2, .rowsPerPage = 3});
     RecordingOffice excel(L"Excel.Application");
