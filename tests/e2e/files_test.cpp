@@ -233,6 +233,18 @@ print(list(csv.reader(open('mayor.csv', newline=''))))")py"),
               "[['Pedido 7', 'Entregar\\nen bodega\\r2 \"norte\"', 'fin', '']]\n");
 }
 
+// The widths as xlrd reads them, in 1/256 of a character, for the first four columns.
+TEST_F(Files, AColumnWidthBelowOneCharacterIsLeftOut) {
+    WriteLedger(control, {.pages = 1, .configure = [&] { control.Call("ExcelColWidth", L"-5,10,0"); }});
+    boxes.Expect(L"¿Desea abrir el arhivo?", IDNO);
+    Command(vbExportar_XLS, L"mayor.xls");
+    EXPECT_EQ(OutputOf(R"py(/usr/bin/python3 -c "import io, xlrd
+book = xlrd.open_workbook('mayor.xls', formatting_info=True, encoding_override='cp1252', logfile=io.StringIO())
+sheet = book.sheet_by_index(0)
+print([sheet.colinfo_map[column].width for column in range(4)])")py"),
+              "[4608, 2560, 4608, 4608]\n");
+}
+
 TEST_F(Files, AWorksheetThatIsOpenElsewhereIsReportedAndKept) {
     WriteLedger(control);
     WriteWholeFile("mayor.xls", "the earlier one");
