@@ -52,13 +52,16 @@ void Paginor::PrintCommand() {
 
 void Paginor::Preview_Imprimir() {
     const auto report = Report();
-    if (!report->TieneInformacion()) return;
+    if (!report->TieneInformacion()) {
+        // A report without a single page is refused with a beep, a blank one without a sound.
+        if (report->LastPage() < 1) g_platform.messages->Beep();
+        return;
+    }
     {
         const Raised printing(m_bImprimiendo);
         PrintingState& state = m_thread->printing;
         state.models.LoadIfEmpty();
         state.g_bCancelarImpresion = false;
-        if (report->Pagina_Contador() < 1) return g_platform.messages->Beep();
         // This run prints a direct report, so ending it must not do so as well.
         if (report == m_document && !FinishedReport(DirectPrinting::Skipped)) return;
         if (!PrintRun(report, state).Print()) return;

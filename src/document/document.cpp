@@ -60,7 +60,7 @@ std::optional<size_t> Document::HeaderLinesOf(int32_t page) const {
 }
 
 bool Document::TieneInformacion() const {
-    return m_lPaginaContador != 1 || !Trim(m_pages.Body(1)).empty();
+    return m_lPaginaContador > 1 || (m_lPaginaContador == 1 && !Trim(m_pages.Body(1)).empty());
 }
 
 }  // namespace velmora

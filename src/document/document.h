@@ -1,6 +1,7 @@
 // One report: its settings, the page being written, the stored pages and the pictures.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -91,10 +92,13 @@ public:
     // reference.
     std::vector<PlacedPicture> PicturesOf(std::string_view page) const;
 
-    // False while the only page is blank.
+    // False while the only page is blank, and when there is no page at all.
     bool TieneInformacion() const;
     // While the report is open, the number of the page being written; then the page count.
     int32_t Pagina_Contador() const { return m_lPaginaContador; }
+    // The last page that the readers of the store go to. A report that filled the store still counts the page
+    // after its last slot as the one being written, and that page can never hold anything.
+    int32_t LastPage() const { return std::min(m_lPaginaContador, kMaxPages); }
     int32_t LineaActual() const { return m_lLineaActual; }
     int32_t LineasPagina() const { return m_lLineasPagina; }
     int32_t Columna() const { return m_lColumna; }

@@ -134,7 +134,7 @@ void WalkPage(const Document& report, int32_t page, int titleGap, CellSink& sink
 }  // namespace
 
 void WalkCells(Document& report, int titleGap, CellSink& sink) {
-    for (report.Pagina_Pos = 1; report.Pagina_Pos <= report.Pagina_Contador(); ++report.Pagina_Pos) {
+    for (report.Pagina_Pos = 1; report.Pagina_Pos <= report.LastPage(); ++report.Pagina_Pos) {
         WalkPage(report, report.Pagina_Pos, titleGap, sink);
     }
 }

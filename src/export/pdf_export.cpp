@@ -37,7 +37,7 @@ void DeclareFonts(clsPdfWriter& writer) {
 Outcome WriteReport(Document& report, PdfPreview& preview, const PdfRequest& request, clsPdfWriter& writer,
                     bool interactive) {
     // Readers refuse a file with no page, so a report that has none gets an empty one.
-    const int32_t pageCount = std::max(report.Pagina_Contador(), 1);
+    const int32_t pageCount = std::max(report.LastPage(), 1);
     PdfPictures pictures(writer);
     PdfLayout layout{};
     std::unique_ptr<ExportProgress> progress;

@@ -70,7 +70,7 @@ void PdfPageRenderer::DrawHeader(std::string_view page) {
         g_platform.queue->RunIfDue();
         const FirstLine first = ReadFirstLine(page);
         if (first.hasMark) m_sheet = first.sheet;
-        DrawLine(SheetLine(first.text, m_sheet, m_report.Pagina_Contador()), vbletra17cpi);
+        DrawLine(SheetLine(first.text, m_sheet, m_report.LastPage()), vbletra17cpi);
     });
     if (settings.m_bReporteNombre) Step(150, [&] { DrawTitle(settings.m_sReporteNombre); });
 }

@@ -1,6 +1,5 @@
 #include "export/report_stream.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "common/error.h"
@@ -43,12 +42,6 @@ void cfgAgrega(std::string& header, int32_t number) {
     cfgAgrega(header, std::to_string(number));
 }
 
-// A report that filled the store is still open, and counts the page after the store's last slot as the one
-// being written. That page can never hold anything, so it is not saved.
-int32_t SavedPageCount(const Document& report) {
-    return std::min(report.Pagina_Contador(), kMaxPages);
-}
-
 std::string HeaderText(const Document& report) {
     const ReportSettings& settings = report.settings;
     std::string header;
@@ -58,7 +51,7 @@ std::string HeaderText(const Document& report) {
     cfgAgrega(header, settings.m_lTipoPapel);
     cfgAgrega(header, settings.m_lOrientacion);
     cfgAgrega(header, settings.m_iRenglones);
-    cfgAgrega(header, SavedPageCount(report));
+    cfgAgrega(header, report.LastPage());
     cfgAgrega(header, settings.m_bImprimirFecha);
     cfgAgrega(header, settings.m_sReferencia);
     cfgAgrega(header, settings.m_sReporteNombre);
@@ -135,7 +128,7 @@ void WriteReportStream(const Document& report, File file) {
     BufferedFile output(std::move(file));
     WriteRecord(output, kMagicNumber, header);
     output.Write(std::string(kReservedBytes, '\0'));
-    for (int32_t page = 1; page <= SavedPageCount(report); ++page) {
+    for (int32_t page = 1; page <= report.LastPage(); ++page) {
         WriteRecord(output, 0, report.Pages().Body(page));
     }
     output.Close();

@@ -32,7 +32,7 @@ bool WriteText(Document& report, const REG_IMPRESORA model, EscapeCodes codes, c
             FileSink sink(working, path);
             TextRenderer renderer(report, model, sink, codes);
             bool going = renderer.SendLineSpacing();
-            for (int32_t page = 1; going && page <= report.Pagina_Contador(); ++page)
+            for (int32_t page = 1; going && page <= report.LastPage(); ++page)
                 going = renderer.ImprimePagina(page);
             if (going) sink.file.Close();
             return going;

@@ -65,10 +65,7 @@ void Try(Line line, Action&& action) {
 class WordExport {
 public:
     WordExport(Document& report, const std::function<double()>& zoom)
-        : m_report(report),
-          m_settings(report.settings),
-          m_zoom(zoom),
-          m_pageCount(report.Pagina_Contador()) {}
+        : m_report(report), m_settings(report.settings), m_zoom(zoom), m_pageCount(report.LastPage()) {}
 
     void Run();
     void CleanUp() noexcept;

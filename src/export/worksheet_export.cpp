@@ -26,6 +26,7 @@ constexpr int kTitleGap = 3;
 constexpr double kMarginInches = 1.5;
 constexpr uint8_t kPresetColumns = 5;
 constexpr int16_t kPresetWidth = 18;
+constexpr int16_t kNarrowestColumn = 1;
 constexpr int16_t kFontPoints = 8;
 // A numeric cell keeps no more digits than this.
 constexpr size_t kLongestNumber = 15;
@@ -109,8 +110,10 @@ private:
         for (const std::string_view part : Split(m_report.settings.m_sExcelColWidth, ",")) {
             if (column++ == std::numeric_limits<uint8_t>::max()) throw Error(ErrorCode::Overflow);
             const int16_t width = ToInteger(ToDouble(std::string(part), m_report.symbols));
-            // A width that the format cannot hold is no reason to go without the cells.
-            if (width <= ExcelFile::kWidestColumn) Require(m_file.SetColumnWidth(column, column, width));
+            // A width that the format cannot hold is no reason to go without the cells. Nor is one below a
+            // character, which would hide the column, or be read as a very wide one.
+            if (width >= kNarrowestColumn && width <= ExcelFile::kWidestColumn)
+                Require(m_file.SetColumnWidth(column, column, width));
         }
     }
 

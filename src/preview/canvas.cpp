@@ -79,7 +79,7 @@ void Canvas::SetScrollBar(const Document& report, double zoom, Resolution screen
         g_lPreviewAltoPagina = TwipsToPixels(ToSingle(Zoomed(paper->height, zoom)), screen.y);
     }
     g_lPreviewMargen = kMargin;
-    m_pageCount = report.Pagina_Contador();
+    m_pageCount = report.LastPage();
     ChooseUnit(m_pageCount);
     SetHorizontalRange();
     SetVerticalRange(m_pageCount);

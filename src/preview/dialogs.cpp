@@ -76,14 +76,14 @@ void frmPreviewIr::Form_Load() {
     Routine{kGoToModule, "Form_Load"}.Step(10, [&] {
         const auto report = m_host.Report();
         m_view->SetText(std::to_wstring(report->Pagina_Pos));
-        m_view->SetPageCount(L"de " + std::to_wstring(report->Pagina_Contador()));
+        m_view->SetPageCount(L"de " + std::to_wstring(report->LastPage()));
     });
 }
 
 void frmPreviewIr::cmdFind_Click() {
     Routine{kGoToModule, "cmdFind_Click"}.Step(10, [&] {
         const int32_t page = ToLong(Val(m_view->Text()));
-        if (page >= 1 && page <= m_host.Report()->Pagina_Contador()) {
+        if (page >= 1 && page <= m_host.Report()->LastPage()) {
             m_host.Preview_PaginaNo(page);
         } else {
             m_view->Hide();

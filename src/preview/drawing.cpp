@@ -51,7 +51,7 @@ void Preview::DrawPagesInView() {
     if (!m_canvas.IsMeasured()) Measure();
     m_runs.picPreview->Fill({0, 0, m_canvas.view.width, m_canvas.view.height}, kGrey);
 
-    const auto [first, last] = m_canvas.PagesInView(report->Pagina_Contador());
+    const auto [first, last] = m_canvas.PagesInView(report->LastPage());
     const int32_t current = std::min(std::max(report->Pagina_Pos, first), last);
     if (std::exchange(report->Pagina_Pos, current) != current) ShowPage(current);
 
@@ -71,7 +71,7 @@ void Preview::PreviewPagina(int32_t& page) {
 void Preview::DrawPage(Document& report, int32_t page) {
     report.font.m_bFuentePropia = false;
     m_runs.ResetFont();
-    if (page > report.Pagina_Contador() || report.Pages().Body(page).empty()) return;
+    if (page > report.LastPage() || report.Pages().Body(page).empty()) return;
 
     const PagePlace place{page, m_canvas.Sheet(page), ZoomPercent(), m_screen};
     if (const auto hit = RenderPage(report, m_state.finder, m_runs, place)) {

@@ -28,11 +28,11 @@ void Preview::Preview_PrevPage() {
 
 void Preview::Preview_NextPage() {
     const int64_t page = m_host.Report()->Pagina_Pos;
-    TurnTo("Preview_NextPage", PageIf(page < m_host.Report()->Pagina_Contador(), page + 1));
+    TurnTo("Preview_NextPage", PageIf(page < m_host.Report()->LastPage(), page + 1));
 }
 
 void Preview::preview_LastPage() {
-    const int32_t last = m_host.Report()->Pagina_Contador();
+    const int32_t last = m_host.Report()->LastPage();
     TurnTo("preview_LastPage", PageIf(m_host.Report()->Pagina_Pos != last, last));
 }
 

@@ -87,7 +87,7 @@ private:
     void DrawFirstLine() {
         const FirstLine first = ReadFirstLine(m_text);
         const std::string line = m_settings.m_bImprimirNumHojas
-                                     ? SheetLine(first.text, first.sheet, m_report.Pagina_Contador())
+                                     ? SheetLine(first.text, first.sheet, m_report.LastPage())
                                      : first.text;
         SetPitch(vbletra17cpi);
         size_t written = 0, read = 0;

@@ -139,7 +139,7 @@ void Preview::SetCaption(std::wstring caption) {
 }
 
 void Preview::ShowPage(int32_t page) {
-    m_display.txtPage = std::to_wstring(page) + L" de " + std::to_wstring(m_host.Report()->Pagina_Contador());
+    m_display.txtPage = std::to_wstring(page) + L" de " + std::to_wstring(m_host.Report()->LastPage());
     UpdateWindow();
 }
 

@@ -84,7 +84,7 @@ bool DrawnRenderer::DrawHeader(std::string_view page) {
     if (firstLineShown) {
         FirstLine line = ReadFirstLine(page);
         if (m_settings.m_bImprimirNumHojas) {
-            line.text = SheetLine(line.text, line.sheet, m_report.Pagina_Contador());
+            line.text = SheetLine(line.text, line.sheet, m_report.LastPage());
         }
         CalcularFontSize(vbletra17cpi);
         if (!Print(line.text)) return false;

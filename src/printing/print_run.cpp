@@ -66,7 +66,7 @@ PrintRun::PrintRun(std::shared_ptr<Document> report, PrintingState& state)
     : m_report(std::move(report)),
       m_settings(m_report->settings),
       m_state(state),
-      m_lastPage(m_report->Pagina_Contador()) {}
+      m_lastPage(m_report->LastPage()) {}
 
 bool PrintRun::Print() {
     const bool settled = m_settings.m_bDirectoImpresora ? TakeDirectSettings() : AskForSettings();

@@ -53,7 +53,7 @@ void TextRenderer::SendPage(int32_t page) {
     SendBody(text);
 
     if (m_settings.m_bManual) return;
-    if (page == m_report.Pagina_Contador()) SendFooter(m_report.Pages().Footer(page));
+    if (page == m_report.LastPage()) SendFooter(m_report.Pages().Footer(page));
     Prn_write(kFormFeed);
 }
 
@@ -63,7 +63,7 @@ void TextRenderer::SendHeader(const FirstLine& firstLine) {
     Prn_write(kCrLf);
 
     if (m_settings.m_bImprimirNumHojas || m_settings.m_bImprimirFecha) {
-        SendText(SheetLine(firstLine.text, firstLine.sheet, m_report.Pagina_Contador()));
+        SendText(SheetLine(firstLine.text, firstLine.sheet, m_report.LastPage()));
         Prn_write(kCrLf);
     }
     SendTitle(m_settings.m_sReporteNombre);

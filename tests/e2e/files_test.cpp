@@ -8,7 +8,6 @@
 #include "document/page_store.h"
 #include "e2e/support/e2e_test.h"
 #include "e2e/support/office.h"
-#include "velmora_printer.h"
 
 namespace velmora::e2e {
 namespace {
@@ -144,19 +143,8 @@ TEST_F(Files, AFailedSaveNamesTheFileAskedFor) {
     EXPECT_THAT(boxes.Seen().back().text, EndsWith(L"\\mayor.vmr"));
 }
 
-// Prn and FF through the virtual table, and no LF, which would let the message queue run on every page: so
-// the store fills in a second or two.
 TEST_F(Files, AReportThatFilledThePageStoreIsSavedWithEveryStoredPage) {
-    control.Call("ConfigurarEmpresa", L"EMPRESA", L"");
-    control.Call("Inicializa", false, false);
-    control.Call("ConfigurarDirectoArchivo");
-    ComPtr<_Paginor> paginor;
-    control.Dispatch()->QueryInterface(IID__Paginor, reinterpret_cast<void**>(paginor.Put()));
-    for (int page = 1; page <= kMaxPages; ++page) {
-        const Value text = L"página " + std::to_wstring(page);
-        paginor->Prn(text.bstrVal, nullptr, nullptr, nullptr, nullptr);
-        paginor->FF(nullptr);
-    }
+    FillThePageStore(control);
     ASSERT_TRUE(control.Get("Cancelar").Bool());
     ASSERT_EQ(control.Call("Pagina_Contador").Int(), kMaxPages + 1);
 
@@ -171,6 +159,21 @@ TEST_F(Files, AReportThatFilledThePageStoreIsSavedWithEveryStoredPage) {
     EXPECT_EQ(control.Call("Pagina_Contador").Int(), kMaxPages);
     ASSERT_TRUE(control.Call("ArchivoGrabar", L"copia").Bool());
     EXPECT_EQ(PagesOf(Unwrapped("copia.vmr")), PagesOf(stream));
+}
+
+// Before the first Inicializa there is no page, as after one that failed; and none after an empty report
+// ended without its message.
+TEST_F(Files, AReportWithNoPageIsNotSaved) {
+    EXPECT_EQ(control.Call("Pagina_Contador").Int(), 0);
+    EXPECT_FALSE(control.Call("ArchivoGrabar", L"nada").Bool());
+
+    control.Call("ConfigurarEmpresa", L"EMPRESA", L"");
+    control.Call("Inicializa", false, false);
+    control.Call("ConfigurarDirectoArchivo");
+    control.Call("EndDoc");
+    EXPECT_EQ(control.Call("Pagina_Contador").Int(), 0);
+    EXPECT_FALSE(control.Call("ArchivoGrabar", L"nada").Bool());
+    EXPECT_THAT(NamesIn("."), testing::IsEmpty());
 }
 
 TEST_F(Files, TheWorksheetAndCsvHoldTheSameCellsInAnyLocale) {
@@ -230,6 +233,18 @@ TEST_F(Files, TheLinesOfAMemoAreCsvRowsOfTheirOwn) {
     EXPECT_EQ(OutputOf(R"py(python3 -c "import csv
 print(list(csv.reader(open('mayor.csv', newline=''))))")py"),
               "[['Pedido 7', 'Entregar', '', ''], ['en bodega', ''], ['\"norte\" 2', 'fin', '']]\n");
+}
+
+// The widths as xlrd reads them, in 1/256 of a character, for the first four columns.
+TEST_F(Files, AColumnWidthBelowOneCharacterIsLeftOut) {
+    WriteLedger(control, {.pages = 1, .configure = [&] { control.Call("ExcelColWidth", L"-5,10,0"); }});
+    boxes.Expect(L"¿Desea abrir el arhivo?", IDNO);
+    Command(vbExportar_XLS, L"mayor.xls");
+    EXPECT_EQ(OutputOf(R"py(/usr/bin/python3 -c "import io, xlrd
+book = xlrd.open_workbook('mayor.xls', formatting_info=True, encoding_override='cp1252', logfile=io.StringIO())
+sheet = book.sheet_by_index(0)
+print([sheet.colinfo_map[column].width for column in range(4)])")py"),
+              "[4608, 2560, 4608, 4608]\n");
 }
 
 TEST_F(Files, AWorksheetThatIsOpenElsewhereIsReportedAndKept) {

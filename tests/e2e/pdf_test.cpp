@@ -5,6 +5,7 @@
 #include "common/code_page.h"
 #include "common/error.h"
 #include "common/file.h"
+#include "document/page_store.h"
 #include "e2e/support/e2e_test.h"
 //
 #include <commctrl.h>
@@ -163,6 +164,18 @@ TEST_F(Pdf, PicturesOfEveryKindKeepTheirColours) {
         EXPECT_THAT(found[i], Near(220, 30, 30)) << i;
         EXPECT_THAT(found[i + 1], Near(30, 30, 220)) << i;
     }
+}
+
+TEST_F(Pdf, AReportThatFilledThePageStoreHasThoseAndNoMore) {
+    FillThePageStore(control);
+    control.Call("show");
+    ASSERT_EQ(control.Call("Pagina_Contador").Int(), kMaxPages + 1);
+    ASSERT_TRUE(control.Call("SAVE_PDF", L"lleno.pdf").Bool());
+    EXPECT_EQ(OutputOf("pdfinfo lleno.pdf | grep Pages: | tr -s ' '"), "Pages: 99999\n");
+    EXPECT_THAT(
+        OutputOf("qpdf --check lleno.pdf >/dev/null && pdftotext -f 99999 -l 99999 -layout lleno.pdf - | "
+                 "tr -s ' '"),
+        HasSubstr("HOJA 9999/9999\n"));
 }
 
 TEST_F(Pdf, TheCommandAsksForAFileAndHandsItToTheViewer) {

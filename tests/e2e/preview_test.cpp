@@ -110,6 +110,24 @@ protected:
         return request.lpszText && !request.hinst ? Text(request.lpszText) : Text(kBuffer, '#');
     }
 
+    // Types the page into the dialog, and gives the dialog's labels.
+    std::vector<std::wstring> GoTo(const std::wstring& page) {
+        std::vector<std::wstring> labels;
+        Meanwhile user([&] {
+            WaitUntil("the preview",
+                      [&] { return GetForegroundWindow() == window && IsWindowEnabled(window); });
+            Press('I');
+            const HWND dialog = WaitForWindow(L"Ir a página");
+            for (const HWND label : Children(dialog, WC_STATICW)) labels.push_back(TextOf(label));
+            Type(page);
+            WaitUntil("the number", [&] { return TextOf(Children(dialog, WC_EDITW).at(0)) == page; });
+            Screenshot("go_to.png");
+            Press(VK_RETURN);
+            WaitUntil("the dialog's end", [&] { return !IsWindow(dialog); });
+        });
+        return labels;
+    }
+
     // Of the first sheet's blue frame.
     POINT SheetCorner() const {
         const Pixels pixels = Capture(Canvas());
@@ -249,24 +267,26 @@ TEST_F(Preview, FindsTextAndGoesToAPage) {
         });
     }
 
-    const auto goTo = [&](const wchar_t* page) {
-        Meanwhile user([&] {
-            WaitUntil("the preview",
-                      [&] { return GetForegroundWindow() == window && IsWindowEnabled(window); });
-            Press('I');
-            const HWND dialog = WaitForWindow(L"Ir a página");
-            Type(page);
-            WaitUntil("the number", [&] { return TextOf(Children(dialog, WC_EDITW).at(0)) == page; });
-            Screenshot("go_to.png");
-            Press(VK_RETURN);
-            WaitUntil("the dialog's end", [&] { return !IsWindow(dialog); });
-        });
-    };
     boxes.Expect(L"No existe la página número 7");
-    goTo(L"7");
-    goTo(L"5");
+    GoTo(L"7");
+    GoTo(L"5");
     EXPECT_EQ(PageBox(), L"5 de 6");
     EXPECT_EQ(control.unloads, 0);
+}
+
+TEST_F(Preview, AReportThatFilledThePageStoreEndsAtItsLastPage) {
+    FillThePageStore(control, true);
+    control.Call("show");
+    window = WaitForWindow(L"Impresión a pantalla");
+    Activate(window);
+    Press(VK_END);
+    EXPECT_EQ(PageBox(), L"99999 de 99999");
+    EXPECT_EQ(control.Get("Pagina_Pos").Int(), 99999);
+    Screenshot("last.png");
+
+    boxes.Expect(L"No existe la página número 100000 en esta impresión.");
+    EXPECT_THAT(GoTo(L"100000"), ElementsAre(L"Página:", L"de 99999"));
+    EXPECT_EQ(PageBox(), L"99999 de 99999");
 }
 
 TEST_F(Preview, TheMenusReachTheControl) {

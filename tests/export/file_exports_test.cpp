@@ -205,6 +205,11 @@ TEST_F(FileExports, TheSheetIsSetUpWithTheHostsWidths) {
                   "\x24\0\x04\0\0\x04\0\x12\x31\0\x0A\0\xA0\0\0\0\x05"s + "Arial\x15\0\x04\0\x03ref"s +
                   "\x24\0\x04\0\0\0\0\x0A\x24\0\x04\0\x02\x02\0\x19\x04"s));
 
+    // Below a character a column would be hidden, or read as 251 characters wide for -5: it keeps its width.
+    control.ExcelColWidth("-5,0,0.5,1,-0.5,12"s);
+    EXPECT_THAT(Export(vbExportar_XLS), HasSubstr("\x15\0\x04\0\x03ref"s + "\x24\0\x04\0\x03\x03\0\x01"s +
+                                                  "\x24\0\x04\0\x05\x05\0\x0C\x04\0"s));
+
     control.ExcelColWidth("10,,25"s);
     control.OnCommand(vbExportar_XLS);
     control.ExcelColWidth(ReplaceAll(std::string(255, 'x'), "x", "9,") + "9");

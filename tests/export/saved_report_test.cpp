@@ -179,6 +179,24 @@ TEST_F(SavedReports, AReportThatFilledTheStoreKeepsEveryStoredPage) {
     EXPECT_EQ(report().Pages().Body(kMaxPages), last);
 }
 
+// A control that has begun no report, or whose Inicializa failed, has no page at all; so has a report that
+// ended empty without its message.
+TEST_F(SavedReports, AReportWithNoPageOrABlankOneIsNotSaved) {
+    const std::pair<const char*, std::function<void(Paginor&)>> cases[] = {
+        {"none begun", [](Paginor&) {}},
+        {"ended empty", [](Paginor& other) { other.Inicializa(false, false), other.EndDoc(); }},
+        {"blank", [](Paginor& other) { other.Inicializa(false, false); }},
+    };
+    for (const auto& [name, make] : cases) {
+        const auto other = std::make_shared<HostedControl>();
+        other->control.ConfigurarEmpresa("EMPRESA");
+        make(other->control);
+        std::wstring path = L"r";
+        EXPECT_FALSE(other->control.ArchivoGrabar(path)) << name;
+    }
+    EXPECT_THAT(Files(), IsEmpty());
+}
+
 TEST_F(SavedReports, OnlyTheExtensionOfTheFilesOwnNameIsCut) {
     const std::pair<std::wstring, std::wstring> cases[] = {
         {L"ventas", L"ventas.vmr"},

@@ -1,7 +1,9 @@
 #include "e2e/support/ledger.h"
 
 #include "common/code_page.h"
+#include "document/page_store.h"
 #include "e2e/support/programs.h"
+#include "velmora_printer.h"
 
 namespace velmora::e2e {
 namespace {
@@ -59,6 +61,21 @@ void WriteLedger(Control& control, const LedgerOptions& options) {
         WriteTotal(control, page, total);
     }
     if (options.endDoc) control.Call("EndDoc");
+}
+
+// Prn and FF through the virtual table, and no LF, which would let the message queue run on every page: so
+// the store fills in a second or two.
+void FillThePageStore(Control& control, bool preview) {
+    control.Call("ConfigurarEmpresa", L"EMPRESA", L"");
+    control.Call("Inicializa", false, false);
+    if (!preview) control.Call("ConfigurarDirectoArchivo");
+    ComPtr<_Paginor> paginor;
+    control.Dispatch()->QueryInterface(IID__Paginor, reinterpret_cast<void**>(paginor.Put()));
+    for (int page = 1; page <= kMaxPages; ++page) {
+        const Value text = L"página " + std::to_wstring(page);
+        paginor->Prn(text.bstrVal, nullptr, nullptr, nullptr, nullptr);
+        paginor->FF(nullptr);
+    }
 }
 
 }  // namespace velmora::e2e

@@ -29,4 +29,8 @@ struct LedgerOptions {
 // "Póliza <r>" and the amount r × 1,000.25, which is negative (and so red) in every fifth row.
 void WriteLedger(Control& control, const LedgerOptions& options = {});
 
+// A report under the automatic header whose 99,999 pages fill the page store, page n holding "página <n>". It
+// is left cancelled and open, as the last slot leaves it. Without `preview` not even `show` opens one.
+void FillThePageStore(Control& control, bool preview = false);
+
 }  // namespace velmora::e2e
