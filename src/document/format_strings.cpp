@@ -25,13 +25,14 @@ std::string TextField(const Variant& value, size_t width, const NumberSymbols& s
     return FitLeft(IsNull(value) ? "" : ToText(value, symbols), static_cast<int>(width));
 }
 
-// The number with as many decimals as the field has characters after its point.
+// The number with as many decimals as the field has characters after its point, but for the commas that end
+// it: they divide by 1,000 and stand for no digit.
 std::string NumericText(const DecimalDigits& number, std::string_view field, const NumberSymbols& symbols) {
     std::string text = FormatPattern(number, field, symbols);
     const size_t point = field.find('.');
     if (point == npos) return text;
 
-    const size_t wanted = field.size() - point - 1;
+    const size_t wanted = field.find_last_not_of(',') - point;
     const size_t present = text.size() - text.find(symbols.decimal) - symbols.decimal.size();
     if (wanted > present) text.append(wanted - present, '0');
     return text.starts_with(symbols.decimal) ? "0" + text : text;

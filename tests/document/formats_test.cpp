@@ -149,6 +149,7 @@ TEST_F(Formats, ACommaAfterTheLastDigitOrBeforeThePointDividesByAThousand) {
     EXPECT_EQ(Line("###,", {1234}), "   1^95\r\n");
     EXPECT_EQ(Line("#,##0, mil", {1234567}), " 1,235^95 mil\r\n");
     EXPECT_EQ(Line("#,###,.#", {1234567}), " 1,234.6^95\r\n");
+    EXPECT_EQ(Line("#,##0.0, #.##,", {1234567, 1500}), " 1,234.6^95  1.50^95\r\n");
     EXPECT_EQ(Line("#,,.## ##,", {-1, 1499.6}), "^80  -.00^81^95   1^95\r\n");
     EXPECT_EQ(Written([&] { control.Using("###,", 1234, 0); }), "   1^95");
     EXPECT_EQ(Written([&] { control.Using("#,##0, mil", 1234567, 0); }), " 1,235 mil^95");
