@@ -35,9 +35,6 @@ void Document::Open(Document& previous, DocumentListener& listener) {
     settings.m_sReferencia = ReferenceLine(standing.m_sSistema, symbols);
     settings.m_sEmpresaReporte = standing.m_sEmpresaNombre;
     settings.m_lLineasxPulgada = StoredLinesPerInch(Val(InfoGet(L"LPI")));
-
-    // A line spacing that the tables lack keeps the page length that was in force.
-    m_lLineasPagina = previous.m_lLineasPagina;
     CalculaLineasByPage();
     m_lPaginaIndice = m_lPaginaContador = Pagina_Pos = 1;
     m_bDocumentoAbierto = true;
