@@ -106,12 +106,8 @@ bool Expand(const std::wstring& packed) {
 // was asked for, and says where the room or the right to write was lacking.
 template <typename Action>
 auto InTemporaryFolder(const std::wstring& report, const std::wstring& folder, Action&& action) {
-    try {
-        return action();
-    } catch (...) {
-        throw Error(static_cast<ErrorCode>(Error::Current().number),
-                    report + L" (no se pudo escribir en la carpeta temporal " + folder + L")");
-    }
+    return NamingFile(report + L" (no se pudo escribir en la carpeta temporal " + folder + L")",
+                      std::forward<Action>(action));
 }
 
 }  // namespace
