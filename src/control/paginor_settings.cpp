@@ -1,15 +1,16 @@
 // The members that configure a report.
 #include "common/error.h"
+#include "common/text.h"
 #include "control/paginor.h"
 
 namespace velmora {
 
 void Paginor::ConfigurarEmpresa(std::string_view name) {
-    m_standing.m_sEmpresaNombre = name;
+    m_standing.m_sEmpresaNombre = LineBreaksToBlanks(name);
 }
 
 void Paginor::ConfigurarSistema(std::string_view system) {
-    m_standing.m_sSistema = system;
+    m_standing.m_sSistema = LineBreaksToBlanks(system);
 }
 
 void Paginor::ConfigurarEncabezado(int32_t kind) {

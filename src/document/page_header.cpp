@@ -33,9 +33,24 @@ FirstLine ReadFirstLine(std::string_view page) {
     return line;
 }
 
+namespace {
+
+// Both numbers take one width, so that every sheet of a report has its block in the same columns.
+int SheetDigits(int32_t sheet, int32_t pageCount) {
+    const auto digits = [](int32_t number) { return static_cast<int>(std::to_string(number).size()); };
+    return std::max({kSheetDigits, digits(sheet), digits(pageCount)});
+}
+
+}  // namespace
+
+int SheetTextColumns(int32_t sheet, int32_t pageCount) {
+    return kSheetColumn - 2 * (SheetDigits(sheet, pageCount) - kSheetDigits);
+}
+
 std::string SheetLine(std::string_view text, int32_t sheet, int32_t pageCount) {
-    return FitLeft(text, kSheetColumn) + "HOJA " + FitRight(std::to_string(sheet), kSheetDigits) + "/" +
-           FitLeft(std::to_string(pageCount), kSheetDigits);
+    const int digits = SheetDigits(sheet, pageCount);
+    return FitLeft(text, SheetTextColumns(sheet, pageCount)) + "HOJA " +
+           FitRight(std::to_string(sheet), digits) + "/" + FitLeft(std::to_string(pageCount), digits);
 }
 
 }  // namespace velmora

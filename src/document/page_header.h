@@ -9,7 +9,8 @@
 
 namespace velmora {
 
-// "HOJA" starts after this many characters.
+// "HOJA" starts after this many characters, while the sheet number and the page count have four digits at
+// most.
 inline constexpr int kSheetColumn = 118;
 
 struct FirstLine {
@@ -21,7 +22,12 @@ struct FirstLine {
 
 FirstLine ReadFirstLine(std::string_view page);
 
-// The text, padded or cut to the sheet column, then "HOJA    7/12  ".
+// How many characters of the first line's text stand before "HOJA": each digit beyond four of the sheet
+// number or the page count moves the block one column to the left, so that it always ends where the text
+// printer's line ends.
+int SheetTextColumns(int32_t sheet, int32_t pageCount);
+
+// The text, padded or cut to its columns, then "HOJA    7/12  ", or "HOJA     7/10097" on a longer report.
 std::string SheetLine(std::string_view text, int32_t sheet, int32_t pageCount);
 
 // The first text runs of a page take the header lines' pitches, after one run for the range line if there is

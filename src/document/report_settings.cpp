@@ -34,8 +34,8 @@ void StandingSettings::SetLeyendaCopias(std::string_view legends) {
     Routine{kPaginor, "Let LeyendaCopias"}.Step(10, [&] {
         const size_t bar = legends.find('|');
         if (bar == std::string_view::npos) throw Error(ErrorCode::InvalidArgument);
-        m_sLeyendaOriginal = legends.substr(0, bar);
-        m_sLeyendaCopia = legends.substr(bar + 1);
+        m_sLeyendaOriginal = LineBreaksToBlanks(legends.substr(0, bar));
+        m_sLeyendaCopia = LineBreaksToBlanks(legends.substr(bar + 1));
         // The copy's legend takes the first one's place character for character, so it needs that much room.
         m_sLeyendaOriginal.resize(std::max(m_sLeyendaOriginal.size(), m_sLeyendaCopia.size()), ' ');
     });
@@ -117,7 +117,8 @@ void Document::PiePagina(std::string_view text, uint8_t number) {
 }
 
 void Document::Reporte_Nombre(std::string_view name) {
-    settings.m_sReporteNombre = Trim(name.substr(0, kLongestReportName));
+    settings.m_sReporteNombre =
+        Trim(std::string_view(LineBreaksToBlanks(name)).substr(0, kLongestReportName));
     settings.m_bReporteNombre = true;
 }
 

@@ -65,9 +65,10 @@ std::string HeaderText(const Document& report) {
 double ReadHeader(std::string_view header, ReportSettings& settings) {
     const auto fields = Split(header, "|");
     const auto number = [&](Field field) { return ToDouble(std::string(fields.at(field)), NumberSymbols{}); };
-    settings.m_sEmpresaReporte = fields.at(kCompany);
-    settings.m_sReferencia = fields.at(kReference);
-    settings.m_sReporteNombre = fields.at(kReportName);
+    // A report saved before names lost their line breaks would otherwise break its header's lines.
+    settings.m_sEmpresaReporte = LineBreaksToBlanks(fields.at(kCompany));
+    settings.m_sReferencia = LineBreaksToBlanks(fields.at(kReference));
+    settings.m_sReporteNombre = LineBreaksToBlanks(fields.at(kReportName));
     settings.m_lTamanoLetra = ToLong(number(kPitch));
     settings.m_lLineasxPulgada = StoredLinesPerInch(Val(fields.at(kLinesPerInch)));
     settings.m_lTipoPapel = ToLong(number(kPaper));

@@ -33,9 +33,12 @@ bool IsWholeWord(std::string_view page, size_t start, size_t end) {
 }
 
 // How many characters of the page's first line are drawn in its header.
-size_t DrawnOfFirstLine(std::string_view page, const ReportSettings& settings) {
-    const size_t length = ReadFirstLine(page).text.size();
-    if (settings.m_bImprimirNumHojas) return std::min<size_t>(length, kSheetColumn);
+size_t DrawnOfFirstLine(std::string_view page, const ReportSettings& settings, int32_t pageCount) {
+    const FirstLine first = ReadFirstLine(page);
+    const size_t length = first.text.size();
+    if (settings.m_bImprimirNumHojas) {
+        return std::min<size_t>(length, static_cast<size_t>(SheetTextColumns(first.sheet, pageCount)));
+    }
     return settings.m_bImprimirFecha ? length : 0;
 }
 
@@ -43,10 +46,10 @@ struct Run {
     size_t offset, length;
 };
 
-std::vector<Run> DrawnRuns(std::string_view page, const ReportSettings& settings) {
+std::vector<Run> DrawnRuns(std::string_view page, const ReportSettings& settings, int32_t pageCount) {
     std::vector<Run> runs;
     bool inHeader = settings.HasAutomaticHeader();
-    size_t headerRoom = inHeader ? DrawnOfFirstLine(page, settings) : 0;
+    size_t headerRoom = inHeader ? DrawnOfFirstLine(page, settings, pageCount) : 0;
 
     PageScanner scanner(page);
     for (Token token; scanner.Next(token);) {
@@ -74,7 +77,7 @@ void Finder::Search(const Document& report, std::string_view text, FindOptions o
         if (page.find(wanted) == std::string_view::npos) continue;
 
         int32_t marks = 0;
-        for (const auto [offset, length] : DrawnRuns(stored, report.settings)) {
+        for (const auto [offset, length] : DrawnRuns(stored, report.settings, report.LastPage())) {
             const std::string_view run = page.substr(offset, length);
             for (size_t at = run.find(wanted); at < length; at = run.find(wanted, at + 1)) {
                 const size_t start = offset + at;

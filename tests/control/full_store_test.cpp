@@ -32,7 +32,7 @@ protected:
 TEST_F(FullStore, ThePdfAndTheTextFileEndAtTheLastPage) {
     ASSERT_TRUE(control.SAVE_PDF(L"out.pdf"));
     EXPECT_EQ(PageCountOf("out.pdf"), kMaxPages);
-    EXPECT_THAT(OutputOf("pdftotext -f 99999 -l 99999 out.pdf -"), HasSubstr("HOJA 9999/9999"));
+    EXPECT_THAT(OutputOf("pdftotext -f 99999 -l 99999 out.pdf -"), HasSubstr("HOJA 99999/99999"));
 
     control.OnCommand(vbExportar_Txt);
     EXPECT_THAT(messages.Take(),
@@ -40,7 +40,7 @@ TEST_F(FullStore, ThePdfAndTheTextFileEndAtTheLastPage) {
     const std::string text = ReadWholeFile("out");
     EXPECT_EQ(std::ranges::count(text, '\f'), kMaxPages);
     const std::string last = text.substr(text.rfind('\f', text.size() - 2) + 1);
-    EXPECT_THAT(last, HasSubstr("HOJA 9999/9999"));
+    EXPECT_THAT(last, HasSubstr("HOJA 99999/99999"));
     EXPECT_THAT(last, HasSubstr("p\xA0gina 99999"));
     // A text printer gets the footer on the last page.
     EXPECT_THAT(last, EndsWith("pie\r\n\f"));
@@ -71,7 +71,7 @@ TEST_F(FullStore, ADirectPrintRunEndsAtTheLastPage) {
     const auto& sheets = printers.jobs[0].sheets;
     ASSERT_EQ(sheets.size(), static_cast<size_t>(kMaxPages));
     EXPECT_TRUE(std::ranges::any_of(sheets.back().runs, [](const auto& run) {
-        return run.text.find("HOJA 9999/9999") != std::string::npos;
+        return run.text.find("HOJA 99999/99999") != std::string::npos;
     }));
     EXPECT_EQ(control.Pagina_Pos(), kMaxPages);
 }
@@ -80,7 +80,7 @@ TEST_F(FullStore, WordIsToldTheCountOfTheStoredPages) {
     control.OnCommand(vbExportar_DOC);
     const std::vector<std::wstring>& labels = exportProgress.shown.back().labels;
     EXPECT_EQ(labels.back(), L"Exportando pagina 99999 de 99999");
-    EXPECT_THAT(automation.calls, Contains(HasSubstr("HOJA 9999/9999")));
+    EXPECT_THAT(automation.calls, Contains(HasSubstr("HOJA 99999/99999")));
     EXPECT_EQ(control.Pagina_Pos(), kMaxPages + 1);
 }
 

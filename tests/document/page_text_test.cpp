@@ -67,9 +67,28 @@ TEST(PageText, CodesInTheFirstLineAreNotTextAndOnlyFontCodesCarryOn) {
                      .hasMark);
 }
 
-TEST(PageText, TheSheetBlockStartsAtItsColumn) {
-    EXPECT_EQ(SheetLine("Listado", 7, 12), "Listado" + std::string(111, ' ') + "HOJA    7/12  ");
-    EXPECT_EQ(SheetLine(std::string(200, 'x'), 12345, 67890), std::string(118, 'x') + "HOJA 2345/6789");
+TEST(PageText, TheSheetBlockNamesBothNumbersWholeAndEndsAtTheLinesEnd) {
+    const struct {
+        std::string text;
+        int32_t sheet, count;
+        std::string line;
+    } cases[] = {
+        {"Listado", 7, 12, "Listado" + std::string(111, ' ') + "HOJA    7/12  "},
+        {std::string(200, 'x'), 9999, 9999, std::string(118, 'x') + "HOJA 9999/9999"},
+        // One column earlier for each digit beyond four, on every sheet of the report alike.
+        {std::string(200, 'x'), 1, 10097, std::string(116, 'x') + "HOJA     1/10097"},
+        {std::string(200, 'x'), 10097, 10097, std::string(116, 'x') + "HOJA 10097/10097"},
+        {"Listado", 99999, 99999, "Listado" + std::string(109, ' ') + "HOJA 99999/99999"},
+        {"Listado", 12345, 3, "Listado" + std::string(109, ' ') + "HOJA 12345/3    "},
+        {"", 2147483647, 1, std::string(106, ' ') + "HOJA 2147483647/1         "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string line = SheetLine(c.text, c.sheet, c.count);
+        EXPECT_EQ(line, c.line);
+        EXPECT_EQ(line.size(), 132u);
+        EXPECT_EQ(line.find("HOJA"), static_cast<size_t>(SheetTextColumns(c.sheet, c.count)));
+    }
 }
 
 TEST(PageText, HeaderPitchesGoToTheFirstRunsAfterTheRangeLine) {

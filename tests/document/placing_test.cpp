@@ -166,6 +166,23 @@ TEST_F(Placing, ALineBreakInAHeaderOrFooterLineIsABlank) {
     EXPECT_EQ(report().Pages().Footer(1), "pie 1\r\n");
 }
 
+// The names that the renderers draw in the header and footer, as a host gets them from a database field.
+TEST_F(Placing, ALineBreakInANameThatTheHeaderDrawsIsABlank) {
+    control.ConfigurarEmpresa("Ma\r\nyor\rdos\ntres");
+    control.ConfigurarSistema("Sis\r\ntema");
+    control.SetLeyendaCopias("ORI\r\nGINAL|CO\nPIA");
+    Begin();
+    control.Reporte_Nombre(" Ma\r\nyor\rdos\ntres\r\n");
+    EXPECT_EQ(report().settings.m_sEmpresaReporte, "Ma yor dos tres");
+    EXPECT_EQ(report().settings.m_sReporteNombre, "Ma yor dos tres");
+    EXPECT_THAT(report().settings.m_sReferencia, testing::StartsWith("Sis tema   "));
+    EXPECT_EQ(control.LeyendaCopias(), "ORI GINAL|CO PIA");
+
+    // A line break counts as one character of the name's 93.
+    control.Reporte_Nombre(std::string(91, 'n') + "\r\nxyz");
+    EXPECT_EQ(report().settings.m_sReporteNombre, std::string(91, 'n') + " x");
+}
+
 TEST_F(Placing, ASheetNumberThatCannotGrowStaysAndThePagesKeepTheirText) {
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     struct Case {

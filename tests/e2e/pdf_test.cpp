@@ -175,7 +175,7 @@ TEST_F(Pdf, AReportThatFilledThePageStoreHasThoseAndNoMore) {
     EXPECT_THAT(
         OutputOf("qpdf --check lleno.pdf >/dev/null && pdftotext -f 99999 -l 99999 -layout lleno.pdf - | "
                  "tr -s ' '"),
-        HasSubstr("HOJA 9999/9999\n"));
+        HasSubstr("HOJA 99999/99999\n"));
 }
 
 TEST_F(Pdf, TheCommandAsksForAFileAndHandsItToTheViewer) {

@@ -274,6 +274,32 @@ TEST_F(Preview, FindsTextAndGoesToAPage) {
     EXPECT_EQ(control.unloads, 0);
 }
 
+// As a name pasted from a system that sends the accent apart from its letter.
+TEST_F(Preview, TheFindBoxComposesWhatTheUserTypes) {
+    control.Call("ConfigurarEmpresa", L"Empresa", L"");
+    control.Call("Inicializa", false);
+    control.Call("Reporte_Nombre", L"LIBRO MAYOR");
+    control.Call("PrnLf", L"Pedido de Ana Ruiz");
+    control.Call("FF");
+    control.Call("PrnLf", L"Pedido de Jose\u0301 Pe\u0301rez");
+    control.Call("EndDoc");
+    Find();
+    const size_t blue = Capture(Canvas()).Count(kBlue);
+    {
+        Meanwhile user([] {
+            Press('F', VK_CONTROL);
+            const HWND dialog = WaitForWindow(L"Buscar");
+            Type(L"jose\u0301 pe\u0301rez");
+            WaitUntil("the text", [&] { return TextOf(Children(dialog, WC_EDITW).at(0)).size() == 12; });
+            Press(VK_RETURN);
+            WaitUntilGone(dialog);
+        });
+    }
+    EXPECT_EQ(PageBox(), L"2 de 2");
+    WaitUntil("the highlight", [&] { return Capture(Canvas()).Count(kBlue) > blue + 100; });
+    Screenshot("found_composed.png");
+}
+
 TEST_F(Preview, AReportThatFilledThePageStoreEndsAtItsLastPage) {
     FillThePageStore(control, true);
     control.Call("show");

@@ -43,7 +43,7 @@ struct DrawnPage : StoredPagesTest {
 
 TEST_F(DrawnPage, TheHeaderTakesTheRowsThatItsSettingsAskFor) {
     const std::string name = " 11.25:" + Blanks(42) + "Diario";
-    const std::string sheet = "0,180 7.2:Listado" + Blanks(111) + "HOJA 2345/1   ";
+    const std::string sheet = "0,180 7.2:Listado" + Blanks(109) + "HOJA 12345/1    ";
     const struct {
         bool sheets, date, named;
         Lines expected;

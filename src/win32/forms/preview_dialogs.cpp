@@ -1,5 +1,6 @@
 #include "win32/forms/preview_dialogs.h"
 
+#include "win32/com/values.h"
 #include "win32/forms/form.h"
 
 namespace velmora {
@@ -48,7 +49,8 @@ public:
         Unload();
     }
     void Unload() override { Form::Unload(); }
-    std::wstring Text() override { return Form::Text(txtFind); }
+    // What the user types or pastes is searched for as the host's text is stored.
+    std::wstring Text() override { return Composed(Form::Text(txtFind)); }
     void SetText(const std::wstring& text) override {
         Form::SetText(txtFind, text);
         SelectText(txtFind);
