@@ -7,6 +7,7 @@
 
 #include "common/code_page.h"
 #include "common/error.h"
+#include "win32/composed.h"
 
 namespace velmora {
 namespace {
@@ -15,9 +16,6 @@ using Object = std::shared_ptr<HostObject>;
 
 // An object's default property may be another object, even the object itself.
 constexpr int kLongestDefaultChain = 8;
-
-// The system's first answer to the room that a composed text takes is an estimate.
-constexpr int kCompositionAttempts = 4;
 
 class DispatchObject : public HostObject {
 public:
@@ -110,21 +108,6 @@ struct VariantWriter {
 };
 
 }  // namespace
-
-// Text that cannot be composed, such as one with half of a pair of units, is taken as it came.
-std::wstring Composed(std::wstring_view text) {
-    if (text.empty() || text.size() > static_cast<size_t>(INT_MAX)) return std::wstring(text);
-    const int length = static_cast<int>(text.size());
-    int room = NormalizeString(NormalizationC, text.data(), length, nullptr, 0);
-    for (int attempt = 0; attempt < kCompositionAttempts && room > 0; ++attempt) {
-        std::wstring composed(static_cast<size_t>(room), L'\0');
-        const int written = NormalizeString(NormalizationC, text.data(), length, composed.data(), room);
-        if (written > 0) return composed.substr(0, static_cast<size_t>(written));
-        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) break;
-        room = std::max(-written, room * 2);
-    }
-    return std::wstring(text);
-}
 
 UniqueBstr MakeBstr(std::wstring_view text) {
     UniqueBstr result(SysAllocStringLen(text.data(), static_cast<UINT>(text.size())));

@@ -16,10 +16,6 @@ inline std::wstring_view View(BSTR text) {
 
 UniqueBstr MakeBstr(std::wstring_view text);
 
-// A letter sent as a base letter and an accent, as phones and some systems send "José", becomes the one
-// letter that the code page holds.
-std::wstring Composed(std::wstring_view text);
-
 // A host's text as report text, composed first.
 std::string ReportText(std::wstring_view text);
 

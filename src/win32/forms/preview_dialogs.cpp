@@ -1,6 +1,6 @@
 #include "win32/forms/preview_dialogs.h"
 
-#include "win32/com/values.h"
+#include "win32/composed.h"
 #include "win32/forms/form.h"
 
 namespace velmora {
