@@ -264,6 +264,39 @@ TEST_F(Printing, ARawJobIsExactAndVerifyingRepeatsItsFirstPage) {
     EXPECT_EQ(jobs[2].bytes, header + "M\xA0s\r\n\r\n\r\n\r\n\x0F\f");
 }
 
+// As a host takes the names from a database field, with whatever line breaks they hold.
+TEST_F(Printing, NamesWithLineBreaksGiveThePagesOfTheSameNamesWithBlanks) {
+    struct Output {
+        std::string raw, drawn, pdf;
+    };
+    const auto outputs = [&](const std::wstring& company, const std::wstring& name) {
+        Output output;
+        for (const bool textPrinter : {true, false}) {
+            control.Call("ConfigurarEmpresa", company, L"");
+            control.Call("Inicializa", false, false);
+            control.Call("ConfigurarDirectoArchivo");
+            control.Call("Reporte_Nombre", name);
+            control.Call("ConfigurarDirectoImpresora", textPrinter, kOtherPrinter, L"");
+            WritePages({L"uno", L"dos"});
+            const auto jobs = spool.Take();
+            EXPECT_EQ(jobs.size(), 1u);
+            if (jobs.empty()) return output;
+            (textPrinter ? output.raw : output.drawn) = textPrinter ? jobs[0].bytes : TextOfJob(jobs[0]);
+        }
+        EXPECT_TRUE(control.Call("SAVE_PDF", FullPath(L"nombre.pdf")).Bool());
+        output.pdf = OutputOf("pdftotext -layout nombre.pdf -");
+        return output;
+    };
+    const Output blanks = outputs(L"Muñoz S.A.", L"Ma yor dos tres");
+    const Output breaks = outputs(L"Muñoz\r\nS.A.", L"Ma\r\nyor\rdos\ntres");
+    EXPECT_THAT(blanks.raw, HasSubstr("Ma yor dos tres\r\n"));
+    EXPECT_EQ(breaks.raw, blanks.raw);
+    EXPECT_THAT(blanks.drawn, HasSubstr("Ma yor dos tres"));
+    EXPECT_EQ(breaks.drawn, blanks.drawn);
+    EXPECT_THAT(blanks.pdf, HasSubstr("Muñoz S.A."));
+    EXPECT_EQ(breaks.pdf, blanks.pdf);
+}
+
 TEST_F(Printing, TheDialogGivesCopiesOfARangeOnBothSidesByKeys) {
     WriteLedger(control, {.pages = 4, .preview = true});
     PrintWithDialog([](HWND dialog) {
