@@ -54,6 +54,7 @@ protected:
         ASSERT_TRUE(GetDiskFreeSpaceExW(kDisk, nullptr, &size, nullptr))
             << "the sandbox made no small disk S:, which needs root";
         ASSERT_LE(size.QuadPart, 16u << 20) << "S: is not the sandbox's small disk";
+        ASSERT_TRUE(_wgetenv(L"VELMORA_DISK")) << "the sandbox names no folder for S:";
         fs::remove(kFiller);
         fs::remove_all(kFolder);
         fs::create_directory(kFolder);
@@ -66,9 +67,7 @@ protected:
 
     // The folder of Z: on which the small disk is mounted, with its final "\".
     static std::wstring MountedFolder() {
-        const wchar_t* folder = _wgetenv(L"VELMORA_DISK");
-        if (!folder) ADD_FAILURE() << "the sandbox names no folder for S:";
-        std::wstring path = L"Z:" + std::wstring(folder ? folder : L"") + L"/";
+        std::wstring path = L"Z:" + std::wstring(_wgetenv(L"VELMORA_DISK")) + L"/";
         std::ranges::replace(path, L'/', L'\\');
         return path;
     }
