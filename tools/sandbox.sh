@@ -11,6 +11,7 @@
 # The controls of build/dist are copied to C:\Velmora\x86 and C:\Velmora\x64 and registered there. The printers
 # are "Oficina" (the default) and "Matriz"; their jobs stay in $VELMORA_SPOOL. S: is a small empty disk of
 # 4 MB, for a test to fill and free; it takes root, or sudo without a password, and without them there is no S:.
+# It is mounted on the folder $VELMORA_DISK, which is also reached through Z:, as a disk of its own.
 #
 #   tools/sandbox.sh wine 'C:\windows\syswow64\cscript.exe' //nologo report.vbs
 #   tools/sandbox.sh sh -c 'wine host.exe & sleep 5; xdotool key Next; import -window root screen.png'
@@ -152,6 +153,7 @@ make_small_disk() {
     mkdir "$run/disk"
     as_root mount -t tmpfs -o "size=4m,uid=$(id -u),gid=$(id -g)" tmpfs "$run/disk" 2>>"$run/log" </dev/null || return 0
     ln -s "$run/disk" "$WINEPREFIX/dosdevices/s:"
+    export VELMORA_DISK=$run/disk
 }
 
 register_control() {

@@ -92,8 +92,10 @@ unsigned TransferSize(size_t wanted) {
 
 // Some run times report a full disk as another failure, or as no failure at all but a count that falls short.
 bool HasRoomFor(const std::wstring& path, size_t bytes) {
-    fs::path folder = SystemPath(path).parent_path();
-    if (folder.empty()) folder = ".";
+    // The folder keeps its final separator: without it, some run times measure the folder above, which is
+    // another disk when the folder is one mounted there.
+    fs::path folder = SystemPath(path).remove_filename();
+    if (folder.empty()) folder = fs::path(".") / "";
     std::error_code status;
     const fs::space_info room = fs::space(folder, status);
     // Some run times give a room of 0 as "unknown", the figure for a disk that did not answer; this one did.
@@ -167,6 +169,9 @@ void File::Write(std::string_view bytes) {
         const auto count = write(m_descriptor, bytes.data() + done, TransferSize(bytes.size() - done));
         if (count <= 0) {
             int number = count < 0 ? errno : ENOSPC;
+            if (count < 0 &&
+                RestFindsTheDiskFull(bytes, (m_appending ? end : start) + static_cast<int64_t>(done), done))
+                number = ENOSPC;
             if (!HasRoomFor(m_path, bytes.size() - done)) number = ENOSPC;
             // What the failed write left is cut away, which also gives back the room that it took.
             CutAt(m_descriptor, m_appending ? end : std::max(start, end));
@@ -177,11 +182,24 @@ void File::Write(std::string_view bytes) {
     }
 }
 
+// Some run times report a write that the disk cut short as a failure of any kind, though it stored part of
+// the bytes. The write of the rest then fails as the system itself reports it. Whatever that gives, the first
+// write failed; the rest goes where its bytes belong, so that nothing that a Retry would not write again is
+// changed.
+bool File::RestFindsTheDiskFull(std::string_view bytes, int64_t expected, size_t done) {
+    const int64_t reached = lseek64(m_descriptor, 0, SEEK_CUR);
+    if (reached <= expected || reached - expected >= static_cast<int64_t>(bytes.size() - done)) return false;
+    done += static_cast<size_t>(reached - expected);
+    if (write(m_descriptor, bytes.data() + done, TransferSize(bytes.size() - done)) >= 0) return false;
+    return errno == ENOSPC || errno == EFBIG;
+}
+
 void File::Close() {
     // A failed close cannot be made good, so repeating it fails in the same way.
     if (!IsOpen()) throw FileError(m_closeFailure ? m_closeFailure : EBADF, m_path);
     if (close(std::exchange(m_descriptor, -1)) != 0) {
-        m_closeFailure = HasRoomFor(m_path, 1) ? errno : ENOSPC;
+        const int number = errno;  // Before the room is measured, which may set it again.
+        m_closeFailure = HasRoomFor(m_path, 1) ? number : ENOSPC;
         throw FileError(m_closeFailure, m_path);
     }
 }

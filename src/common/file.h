@@ -42,6 +42,9 @@ public:
     void Close();
 
 private:
+    // After a write that failed: whether the system reports the disk full for the rest of its bytes.
+    bool RestFindsTheDiskFull(std::string_view bytes, int64_t expected, size_t done);
+
     std::wstring m_path;
     int m_descriptor = -1;
     bool m_appending = false;

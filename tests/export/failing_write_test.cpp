@@ -15,6 +15,10 @@ namespace {
 int g_callsBeforeFailure = -1;
 // The failing write stores half of its bytes and still reports none, as some run times do.
 bool g_storesHalf = false;
+// The failing write is one that the disk cut short, which the run time reports as another failure: the next
+// write finds the disk full. The user then frees room.
+bool g_cutShort = false;
+bool g_diskFull = false;
 
 bool FailsNow() {
     if (g_callsBeforeFailure < 0 || g_callsBeforeFailure-- > 0) return false;
@@ -33,9 +37,14 @@ ssize_t __wrap_write(int file, const void* bytes, size_t count) {
     // Short writes, so that a failure also comes in the middle of a block.
     constexpr size_t kLongestWrite = 100'000;
     count = std::min(count, kLongestWrite);
+    if (std::exchange(g_diskFull, false)) {
+        errno = ENOSPC;
+        return -1;
+    }
     if (!FailsNow()) return __real_write(file, bytes, count);
     if (g_storesHalf && count > 1) __real_write(file, bytes, count / 2);
-    errno = EIO;
+    errno = g_cutShort ? EINVAL : EIO;
+    g_diskFull = g_cutShort;
     return -1;
 }
 
@@ -91,20 +100,20 @@ protected:
     }
 
     static constexpr const wchar_t* kFile = L"out/r.vmr";
-};
 
-// Every command that writes a file, and what it says once it has.
-struct Writer {
-    int32_t command;
-    std::vector<::testing::Matcher<std::wstring>> done;
+    // Every command that writes a file, and what it says once it has.
+    struct Writer {
+        int32_t command;
+        std::vector<::testing::Matcher<std::wstring>> done;
+    };
+    const Writer writers[6] = {{vbCommand_Grabar, {HasSubstr(kFile)}}, {vbExportar_XLS, {HasSubstr(kFile)}},
+                               {vbExportar_CSV, {HasSubstr(kFile)}},   {vbExportar_Txt, {HasSubstr(kFile)}},
+                               {vbExportar_Prn, {HasSubstr(kFile)}},   {vbExportar_PDF, {}}};
 };
 
 TEST_F(FailingWrite, IsNeverASuccessAndHarmsNoEarlierFile) {
     namespace fs = std::filesystem;
     fs::create_directory("out");
-    const Writer writers[] = {{vbCommand_Grabar, {HasSubstr(kFile)}}, {vbExportar_XLS, {HasSubstr(kFile)}},
-                              {vbExportar_CSV, {HasSubstr(kFile)}},   {vbExportar_Txt, {HasSubstr(kFile)}},
-                              {vbExportar_Prn, {HasSubstr(kFile)}},   {vbExportar_PDF, {}}};
     for (const auto& [command, done] : writers) {
         ASSERT_THAT(*Run(command, -1, Answer::No), ElementsAreArray(done));
         const std::string whole = ReadWholeFile("out/r.vmr");
@@ -137,6 +146,22 @@ TEST_F(FailingWrite, IsNeverASuccessAndHarmsNoEarlierFile) {
         }
     }
     g_storesHalf = false;
+}
+
+TEST_F(FailingWrite, CutShortByAFullDiskIsTheFullDisk) {
+    std::filesystem::create_directory("out");
+    g_storesHalf = g_cutShort = true;
+    for (const auto& [command, done] : writers) {
+        SCOPED_TRACE(::testing::Message() << "command " << command);
+        for (const int call : {0, 2}) {
+            ASSERT_THAT(*Run(command, call, Answer::Cancel), ElementsAre(EndsWith(L" 61")));
+            EXPECT_EQ(ReadWholeFile("out/r.vmr"), "the earlier one");
+        }
+        auto afterRetry = done;
+        afterRetry.insert(afterRetry.begin(), EndsWith(L" 61"));
+        EXPECT_THAT(*Run(command, 2, Answer::Retry), ElementsAreArray(afterRetry));
+    }
+    g_storesHalf = g_cutShort = false;
 }
 
 }  // namespace
