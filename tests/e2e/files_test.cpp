@@ -213,7 +213,7 @@ TOTAL PAGINA 2|5,001.25|
 )");
 }
 
-TEST_F(Files, TheLinesOfAMemoAreCsvRowsOfTheirOwn) {
+TEST_F(Files, TheLinesOfAMemoAreCsvRowsOfTheirOwnInTheMemosColumn) {
     control.Call("ConfigurarEmpresa", L"Empresa", L"");
     control.Call("Inicializa", false, false);
     control.Call("ConfigurarDirectoArchivo");
@@ -229,10 +229,10 @@ TEST_F(Files, TheLinesOfAMemoAreCsvRowsOfTheirOwn) {
     Command(vbExportar_CSV, L"mayor.csv");
     // The first line feed of a page without a header adds a blank cell to its line.
     EXPECT_EQ(ReadWholeFile("mayor.csv"),
-              "Pedido 7,Entregar,,\r\nen bodega,\r\n\"\"\"norte\"\" 2\",fin,\r\n");
+              "Pedido 7,Entregar,,\r\n,en bodega,\r\n,\"\"\"norte\"\" 2\",fin,\r\n");
     EXPECT_EQ(OutputOf(R"py(python3 -c "import csv
 print(list(csv.reader(open('mayor.csv', newline=''))))")py"),
-              "[['Pedido 7', 'Entregar', '', ''], ['en bodega', ''], ['\"norte\" 2', 'fin', '']]\n");
+              "[['Pedido 7', 'Entregar', '', ''], ['', 'en bodega', ''], ['', '\"norte\" 2', 'fin', '']]\n");
 }
 
 // The widths as xlrd reads them, in 1/256 of a character, for the first four columns.

@@ -102,6 +102,27 @@ TEST_F(FileExports, ReportLinesAreCutAtSeparators) {
     }
 }
 
+// A report read back from its file, too, keeps each line of a memo in the memo's column.
+TEST_F(FileExports, TheLaterLinesOfAMemoKeepEveryCellInItsColumn) {
+    const char* rows[][2] = {{"A-1", "plano"}, {"B-2", "uno\r\ndos"}, {"C-3", "plano"}};
+    for (const auto& [order, memo] : rows) {
+        for (const auto& [text, width] : {std::pair{order, 6}, {memo, 12}, {"    123.45", 0}, {"fin", 5}}) {
+            int16_t fitted = static_cast<int16_t>(width);
+            control.Prn(text, fitted, 0, vbNone, true);
+        }
+        report().LF();
+    }
+    const std::string csv = "\nA-1,plano,123.45,fin,\nB-2,uno,\n,dos,123.45,fin,\nC-3,plano,123.45,fin,\n";
+    const std::string sheet =
+        "\n<A-1|<plano|123.45 [#,##0.00]|<fin\n<B-2|<uno\n|<dos|123.45 [#,##0.00]|<fin\n"
+        "<C-3|<plano|123.45 [#,##0.00]|<fin\n";
+    EXPECT_EQ(Csv(), csv);
+    EXPECT_EQ(Sheet(), sheet);
+    Reopen();
+    EXPECT_EQ(Csv(), csv);
+    EXPECT_EQ(Sheet(), sheet);
+}
+
 TEST_F(FileExports, TitlesAreCutAtBarsAndGaps) {
     const LineCase cases[] = {
         {"  NOMBRE      SUELDO", "NOMBRE,SUELDO,", "^NOMBRE|^SUELDO"},
