@@ -129,10 +129,18 @@ private:
     void WriteHeaderLines();
     void WriteRepeatedImages();
     void InsertaCodigoImpresionLetra(int32_t pitch);
+    // One line of an item with line breaks. Its first line counts the cells that stand before it, and each
+    // later line opens with that many empty cells, so that the exports keep the item and those after it in
+    // their columns.
+    struct ItemLine {
+        bool first = true;
+        int32_t cellsBefore = 0;
+    };
     // Each is false when the item was not written.
     bool PlaceFitted(std::string_view item, int16_t& width, int32_t position, int32_t alignment,
-                     bool separator);
-    bool Place(std::string_view item, int32_t position, bool separator);
+                     bool separator, ItemLine* line = nullptr);
+    bool Place(std::string_view item, int32_t position, bool separator, ItemLine* line = nullptr);
+    int32_t CellsOnLine() const;
     bool InsertCapture(std::shared_ptr<Picture> picture, PictureBox box);
 
     DocumentListener* m_listener = nullptr;

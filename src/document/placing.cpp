@@ -25,6 +25,12 @@ std::string CodeText(Codigo code) {
     return CodeText(static_cast<int32_t>(code));
 }
 
+std::string EmptyCells(int32_t count) {
+    std::string separators;
+    for (int32_t i = 0; i < count; ++i) separators += kSeparador_csv;
+    return separators;
+}
+
 }  // namespace
 
 void Document::Prn(std::string_view text, int16_t& width, int16_t position, int32_t alignment,
@@ -46,12 +52,14 @@ void Document::Prn(std::string_view text, int16_t& width, int16_t position, int3
     });
     if (!widthKnown) return;
     const int32_t column = std::max<int32_t>(position, m_lColumna);
+    ItemLine line;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) {
             LF();
             if (m_bCancelar) return;
         }
-        if (!PlaceFitted(lines[i], width, i == 0 ? position : column, alignment, separator)) return;
+        line.first = i == 0;
+        if (!PlaceFitted(lines[i], width, i == 0 ? position : column, alignment, separator, &line)) return;
     }
 }
 
@@ -74,7 +82,7 @@ void Document::PrnInRed(std::string_view text) {
 }
 
 bool Document::PlaceFitted(std::string_view item, int16_t& width, int32_t position, int32_t alignment,
-                           bool separator) {
+                           bool separator, ItemLine* line) {
     std::string field;
     const bool formatted = kPrn.Step(10, [&] {
         if (alignment != vbNone) {
@@ -83,16 +91,23 @@ bool Document::PlaceFitted(std::string_view item, int16_t& width, int32_t positi
             item = field = FitLeft(item, width);
         }
     });
-    return formatted && Place(item, position, separator);
+    return formatted && Place(item, position, separator, line);
 }
 
-bool Document::Place(std::string_view item, int32_t position, bool separator) {
+bool Document::Place(std::string_view item, int32_t position, bool separator, ItemLine* line) {
     if (!kPrn.Step(20, [&] { StartPage(); })) return false;
     bool placed = false;
     kPrn.Step(30, [&] {
         const int32_t gap = std::max(position - m_lColumna, 0);
         const int64_t column = int64_t{m_lColumna} + gap + std::ssize(item);
         if (!std::in_range<int32_t>(column)) throw Error(ErrorCode::Overflow);
+
+        // Separators take no column: every other reader of the page passes over them.
+        if (line && line->first) {
+            line->cellsBefore = CellsOnLine();
+        } else if (line && !m_buffer.AgregaSpooler(EmptyCells(line->cellsBefore))) {
+            return;
+        }
 
         if (gap > 0 && !m_buffer.AgregaSpooler(Blanks(gap))) return;
         if (!m_buffer.AgregaSpooler(item)) return;
@@ -102,6 +117,16 @@ bool Document::Place(std::string_view item, int32_t position, bool separator) {
         if (separator) m_buffer.AgregaSpooler(kSeparador_csv);
     });
     return placed;
+}
+
+// As the exports cut the line: each separator ends a cell.
+int32_t Document::CellsOnLine() const {
+    const std::string_view page = m_buffer.Text();
+    const size_t lineEnd = page.rfind(kCrLf);
+    PageScanner scanner(lineEnd == std::string_view::npos ? page : page.substr(lineEnd + kCrLf.size()));
+    int32_t cells = 0;
+    for (Token token; scanner.Next(token);) cells += token.Is(Codigo::Separador_csv) ? 1 : 0;
+    return cells;
 }
 
 void Document::StartPage() {

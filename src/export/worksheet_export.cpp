@@ -28,7 +28,7 @@ constexpr uint8_t kPresetColumns = 5;
 constexpr int16_t kPresetWidth = 18;
 constexpr int16_t kNarrowestColumn = 1;
 constexpr int16_t kFontPoints = 8;
-// A numeric cell keeps no more digits than this.
+// A numeric cell keeps no more significant digits than this.
 constexpr size_t kLongestNumber = 15;
 constexpr std::string_view kDigits = "0123456789";
 
@@ -55,6 +55,21 @@ struct CellType {
     bool numeric = false;  // Also true of a number so long that it is kept as text.
 };
 
+// From the first one that is not 0, as written: "1,234,567,890.12" has 12, "0.50" has 2.
+size_t SignificantDigits(std::string_view text) {
+    const size_t first = text.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;
+    return static_cast<size_t>(
+        std::ranges::count_if(text.substr(first), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+// Folios, accounts and the dates "05" and "050306" keep the zeros by which they are looked up. A sign or a
+// currency symbol before them, or a decimal symbol, makes an amount of them.
+bool IsCodeWithLeadingZeros(std::string_view text, const NumberSymbols& symbols) {
+    return text.starts_with('0') && text.find_first_of(kDigits, 1) != std::string_view::npos &&
+           !Holds(text, symbols.decimal);
+}
+
 CellType TipoCampo(std::string_view text, const NumberSymbols& symbols) {
     // A currency symbol may hold letters and points of its own.
     const std::string bare =
@@ -62,9 +77,11 @@ CellType TipoCampo(std::string_view text, const NumberSymbols& symbols) {
     // In a report "12E3" is somebody's code, not twelve thousand.
     if (bare.find_first_of("Ee") != std::string::npos || text.size() > ExcelFile::kLongestText) return {};
     const auto number = DecimalDigits::FromText(text, symbols);
-    if (!number || !IsGroupedAsUsual(bare, *number, symbols)) return {};
+    if (!number || !IsGroupedAsUsual(bare, *number, symbols) || IsCodeWithLeadingZeros(bare, symbols))
+        return {};
 
-    if (text.size() > kLongestNumber) return {.numeric = true};
+    // More would not come back from the cell as they were written.
+    if (SignificantDigits(bare) > kLongestNumber) return {.numeric = true};
     if (Holds(bare, symbols.decimal)) return {Kind::Number, ExcelFile::kGroupedWithCents, true};
     return {Kind::Number, Holds(bare, symbols.thousands) ? ExcelFile::kGrouped : ExcelFile::kWhole, true};
 }

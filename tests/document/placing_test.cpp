@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -127,12 +128,45 @@ TEST_F(Placing, ALineBreakInAnItemEndsTheLineAndTheItemGoesOnAtItsColumn) {
     }
 }
 
+// What stands before the item on its line, as the cells that the exports make of it.
+TEST_F(Placing, EachLaterLineOfAnItemOpensWithAnEmptyCellForEachCellBeforeIt) {
+    const struct {
+        std::function<void()> before;
+        int16_t width;
+        const char* stored;  // The item, then an item placed after it.
+    } cases[] = {
+        {[] {}, 0, "uno^95\r\ndos^95z^95"},
+        {[&] { Prn("B-2", 6); }, 12, "uno         ^95\r\n^95      dos         ^95z^95"},
+        {[&] { report().Prn("a", false); }, 0, "uno^95\r\n dos^95z^95"},
+        {[&] {
+             Prn("a");
+             control.Espacios(std::string("2"));
+             control.InsertaCodigo(95);
+             control.Font("Arial", 9);
+             report().PrnInRed("-5");
+         },
+         0, "uno^95\r\n^95^95^95     dos^95z^95"},
+    };
+    control.ConfigurarImpresion(true);
+    LF();
+    for (auto [before, width, stored] : cases) {
+        before();
+        EXPECT_EQ(Written([&] {
+                      control.Prn("uno\r\ndos", width, 0, vbNone, true);
+                      Prn("z");
+                  }),
+                  stored);
+        LF();
+    }
+}
+
 TEST_F(Placing, ALineBreakThatFillsThePageBreaksItWithHeaderAndFooter) {
     control.ConfigurarPagina(kUnchanged, kUnchanged, kUnchanged, kUnchanged, 6);
     control.Encabezado("H");
     control.PiePagina("F");
     Line("1");
     Line("2");
+    Prn("P-1");
     Prn("uno\r\ndos\r\ntres", 0, 10);
     Prn("fin");
     LF();
@@ -142,11 +176,12 @@ TEST_F(Placing, ALineBreakThatFillsThePageBreaksItWithHeaderAndFooter) {
     ASSERT_EQ(pages.Count(), 2);
     EXPECT_EQ(pages.Body(1),
               "\xA4"
-              "1\r\n\r\nH\r\n1\r\n2\r\n         uno^95\r\n         dos^95\r\n" +
+              "1\r\n\r\nH\r\n1\r\n2\r\nP-1^95      uno^95\r\n^95         dos^95\r\n" +
                   LineEnds(2));
+    // The empty cell comes after the header of the new page.
     EXPECT_EQ(pages.Body(2),
               "\xA4"
-              "2\r\n\r\nH\r\n         tres^95fin^95\r\n" +
+              "2\r\n\r\nH\r\n^95         tres^95fin^95\r\n" +
                   LineEnds(5));
     EXPECT_EQ(pages.Footer(1), "F\r\n");
     EXPECT_EQ(pages.Footer(2), "F\r\n");

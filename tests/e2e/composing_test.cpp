@@ -83,7 +83,8 @@ TEST_F(Composing, TheLinesOfAMemoTakeTheirPlaceAtItsColumnAndNothingIsLost) {
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_THAT(pages[0], HasSubstr(L"\r\nP-0051^95    Cliente 51^95          Entregar en obra^95\r\n\r\n"));
     EXPECT_THAT(pages[1], testing::StartsWith(L"¤2\r\n\r\nPedido    Cliente"));
-    EXPECT_THAT(pages[1], HasSubstr(L"Importe\r\n" + std::wstring(30, L' ') +
+    // Two empty cells for the order and the client, so that the exports keep it in the memo's column.
+    EXPECT_THAT(pages[1], HasSubstr(L"Importe\r\n^95^95" + std::wstring(30, L' ') +
                                     L"tel. 555 0100^95           510.00^95\r\n"
                                     L"P-0052^95    Cliente 52^95          Mostrador^95"));
 

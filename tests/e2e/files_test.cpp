@@ -191,13 +191,13 @@ TEST_F(Files, TheWorksheetAndCsvHoldTheSameCellsInAnyLocale) {
 
     const std::string rule(57, '-');
     EXPECT_EQ(WorksheetRows("mayor.xls"), "^Enero de 2024\n\n^Fecha|^Concepto|^Importe\n^" + rule + R"(
-10124.0 [0]|<Póliza 1|1000.25 [#,##0.00]
-20124.0 [0]|<Póliza 2|2000.5 [#,##0.00]
-30124.0 [0]|<Póliza 3|3000.75 [#,##0.00]
+<010124|<Póliza 1|1000.25 [#,##0.00]
+<020124|<Póliza 2|2000.5 [#,##0.00]
+<030124|<Póliza 3|3000.75 [#,##0.00]
 <TOTAL PAGINA 1|6001.5 [#,##0.00]
-40124.0 [0]|<Póliza 4|4001.0 [#,##0.00]
-50124.0 [0]|<Póliza 5|-5001.25 [#,##0.00]
-60124.0 [0]|<Póliza 6|6001.5 [#,##0.00]
+<040124|<Póliza 4|4001.0 [#,##0.00]
+<050124|<Póliza 5|-5001.25 [#,##0.00]
+<060124|<Póliza 6|6001.5 [#,##0.00]
 <TOTAL PAGINA 2|5001.25 [#,##0.00]
 )");
     const std::string asInMexico = DecimalComma() ? " | tr ., ,." : "";
@@ -213,7 +213,7 @@ TOTAL PAGINA 2|5,001.25|
 )");
 }
 
-TEST_F(Files, TheLinesOfAMemoAreCsvRowsOfTheirOwn) {
+TEST_F(Files, TheLinesOfAMemoAreCsvRowsOfTheirOwnInTheMemosColumn) {
     control.Call("ConfigurarEmpresa", L"Empresa", L"");
     control.Call("Inicializa", false, false);
     control.Call("ConfigurarDirectoArchivo");
@@ -229,10 +229,61 @@ TEST_F(Files, TheLinesOfAMemoAreCsvRowsOfTheirOwn) {
     Command(vbExportar_CSV, L"mayor.csv");
     // The first line feed of a page without a header adds a blank cell to its line.
     EXPECT_EQ(ReadWholeFile("mayor.csv"),
-              "Pedido 7,Entregar,,\r\nen bodega,\r\n\"\"\"norte\"\" 2\",fin,\r\n");
+              "Pedido 7,Entregar,,\r\n,en bodega,\r\n,\"\"\"norte\"\" 2\",fin,\r\n");
     EXPECT_EQ(OutputOf(R"py(python3 -c "import csv
 print(list(csv.reader(open('mayor.csv', newline=''))))")py"),
-              "[['Pedido 7', 'Entregar', '', ''], ['en bodega', ''], ['\"norte\" 2', 'fin', '']]\n");
+              "[['Pedido 7', 'Entregar', '', ''], ['', 'en bodega', ''], ['', '\"norte\" 2', 'fin', '']]\n");
+}
+
+// Orders as an accountant's spreadsheet reads them: folios and dates keep their zeros, a memo's second line
+// stays in the memo's column, and every amount is a number in the amounts' column.
+TEST_F(Files, OrdersWithAMemoSumInTheirColumnInAnyLocale) {
+    control.Call("ConfigurarEmpresa", L"Empresa", L"");
+    control.Call("Inicializa", false, false);
+    control.Call("ConfigurarDirectoArchivo");
+    control.Call("Reporte_Nombre", L"PEDIDOS");
+    const struct {
+        const wchar_t* folio;
+        const wchar_t* memo;
+        double amount;
+    } orders[] = {
+        {L"00121", L"plano", 123.45}, {L"00122", L"uno\r\ndos", 1234567890.12}, {L"00123", L"plano", -0.5}};
+    for (const auto& [folio, memo, amount] : orders) {
+        control.Call("Prn", folio, 6);
+        control.Call("Prn", memo, 12);
+        control.Call("PrnNum", amount, 18, 2, true);
+        control.Call("PrnDate", Date{38781}, 7);
+        control.Call("LF");
+    }
+    control.Call("EndDoc");
+    boxes.Expect(L"¿Desea abrir el arhivo?", IDNO);
+    Command(vbExportar_XLS, L"mayor.xls");
+    boxes.Expect(L"terminada.");
+    Command(vbExportar_CSV, L"mayor.csv");
+
+    EXPECT_EQ(WorksheetRows("mayor.xls"), R"(
+<00121|<plano|123.45 [#,##0.00]|<050306
+<00122|<uno
+|<dos|1234567890.12 [#,##0.00]|<050306
+<00123|<plano|-0.5 [#,##0.00]|<050306
+)");
+    EXPECT_EQ(OutputOf(R"py(/usr/bin/python3 -c "import io, xlrd
+sheet = xlrd.open_workbook('mayor.xls', logfile=io.StringIO()).sheet_by_index(0)
+print('%.2f' % sum(sheet.cell_value(row, 2) for row in range(sheet.nrows) if sheet.cell_type(row, 2) == xlrd.XL_CELL_NUMBER))")py"),
+              "1234568013.07\n");
+    // Gnumeric reads the numbers alone of a worksheet of this kind.
+    EXPECT_EQ(
+        OutputOf("LC_ALL=C ssconvert -O 'format=raw separator=|' --export-type=Gnumeric_stf:stf_assistant "
+                 "mayor.xls mayor.txt 2>/dev/null; awk -F'|' '{ for (i = 1; i <= NF; ++i) sum += $i } "
+                 "END { printf \"%.2f\\n\", sum }' mayor.txt"),
+        "1234568013.07\n");
+    const std::string asInMexico = DecimalComma() ? " | tr ., ,." : "";
+    EXPECT_EQ(OutputOf(kPrintCsv + asInMexico), R"(
+00121|plano|123.45|050306|
+00122|uno|
+|dos|1,234,567,890.12|050306|
+00123|plano|-0.50|050306|
+)");
 }
 
 // The widths as xlrd reads them, in 1/256 of a character, for the first four columns.

@@ -102,6 +102,27 @@ TEST_F(FileExports, ReportLinesAreCutAtSeparators) {
     }
 }
 
+// A report read back from its file, too, keeps each line of a memo in the memo's column.
+TEST_F(FileExports, TheLaterLinesOfAMemoKeepEveryCellInItsColumn) {
+    const char* rows[][2] = {{"A-1", "plano"}, {"B-2", "uno\r\ndos"}, {"C-3", "plano"}};
+    for (const auto& [order, memo] : rows) {
+        for (const auto& [text, width] : {std::pair{order, 6}, {memo, 12}, {"    123.45", 0}, {"fin", 5}}) {
+            int16_t fitted = static_cast<int16_t>(width);
+            control.Prn(text, fitted, 0, vbNone, true);
+        }
+        report().LF();
+    }
+    const std::string csv = "\nA-1,plano,123.45,fin,\nB-2,uno,\n,dos,123.45,fin,\nC-3,plano,123.45,fin,\n";
+    const std::string sheet =
+        "\n<A-1|<plano|123.45 [#,##0.00]|<fin\n<B-2|<uno\n|<dos|123.45 [#,##0.00]|<fin\n"
+        "<C-3|<plano|123.45 [#,##0.00]|<fin\n";
+    EXPECT_EQ(Csv(), csv);
+    EXPECT_EQ(Sheet(), sheet);
+    Reopen();
+    EXPECT_EQ(Csv(), csv);
+    EXPECT_EQ(Sheet(), sheet);
+}
+
 TEST_F(FileExports, TitlesAreCutAtBarsAndGaps) {
     const LineCase cases[] = {
         {"  NOMBRE      SUELDO", "NOMBRE,SUELDO,", "^NOMBRE|^SUELDO"},
@@ -175,7 +196,21 @@ TEST_F(FileExports, AmountsKeepTheirDigitsUnderEitherDecimalSymbol) {
         {"$1,000.10", "1000.1 [#,##0.00]", "<$1,000.10"},
         {"0,07 \x80", "<0,07 €", "0.07 [#,##0.00]"},
         {"999999999999.99", "999999999999.99 [#,##0.00]", "<999999999999.99"},
-        {"1,234,567,890.12", ">1,234,567,890.12", "<1,234,567,890.12"},
+        {"1,234,567,890.12", "1234567890.12 [#,##0.00]", "<1,234,567,890.12"},
+        {"1.234.567.890,12", "<1.234.567.890,12", "1234567890.12 [#,##0.00]"},
+        {"-123,456,789,012,345", "-123456789012345.0 [#,##0]", "<-123,456,789,012,345"},
+        {"$-999,999,999,999.9999", ">$-999,999,999,999.9999", "<$-999,999,999,999.9999"},
+        {"1234567890123456", ">1234567890123456", ">1234567890123456"},
+        {"0.000000000000000001", "1e-18 [#,##0.00]", "<0.000000000000000001"},
+        {"00123", "<00123", "<00123"},
+        {"050306", "<050306", "<050306"},
+        {"05", "<05", "<05"},
+        {"0", "0.0 [0]", "0.0 [0]"},
+        {"0.50", "0.5 [#,##0.00]", "<0.50"},
+        {"0,50", "<0,50", "0.5 [#,##0.00]"},
+        {"-0.5", "-0.5 [#,##0.00]", "<-0.5"},
+        {"-05", "-5.0 [0]", "-5.0 [0]"},
+        {"0,123", "<0,123", "0.123 [#,##0.00]"},
         {"15/01/2024", "<15/01/2024", "<15/01/2024"},
         {"15.01.2024", "<15.01.2024", "<15.01.2024"},
         {"12E3", "<12E3", "<12E3"},
