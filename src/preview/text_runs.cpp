@@ -51,7 +51,8 @@ double TextRuns::txtOut(double x, int32_t y, std::string_view text, const RunLoo
         const bool small = look.points < kSmallestDirectPoints;
         Prepare(look, small);
         // The picture takes no larger font. What follows the run stands where the run's full size ends it.
-        const double widening = small ? 1 : look.points / DrawnPoints(look.points);
+        constexpr double kLargest = PreviewSurface::kLargestPoints;
+        const double widening = !small && look.points > kLargest ? look.points / kLargest : 1;
         double end = x;
         for (size_t start = 0; start < text.size(); start += kLongestPiece) {
             const std::string_view piece = text.substr(start, kLongestPiece);
@@ -62,13 +63,9 @@ double TextRuns::txtOut(double x, int32_t y, std::string_view text, const RunLoo
     });
 }
 
-double TextRuns::DrawnPoints(double points) {
-    return std::min(ToSingle(points), PreviewSurface::kLargestPoints);
-}
-
 void TextRuns::Prepare(const RunLook& look, bool small) {
     if (!small && look.points != m_dTxtOutTamano) {
-        picPreview->SetFontSize(ToSingle(DrawnPoints(look.points)));
+        picPreview->SetFontSize(std::min(ToSingle(look.points), PreviewSurface::kLargestPoints));
         m_dTxtOutTamano = look.points;
     }
     if (look.style != m_style) {

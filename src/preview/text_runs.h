@@ -37,8 +37,6 @@ public:
 
 private:
     void Prepare(const RunLook& look, bool small);
-    // Beyond the largest size that the picture takes, text is drawn at that size.
-    static double DrawnPoints(double points);
     double WriteDirectly(double x, int32_t y, std::string_view text, Colour background, double widening);
     double WriteShrunk(double x, int32_t y, std::string_view text, const RunLook& look);
     // False when the area is out of view; otherwise it has its background.
