@@ -60,6 +60,17 @@ int32_t StepsToCover(int64_t length, int32_t step) {
     return ToLong(std::ceil(static_cast<double>(length) / step));
 }
 
+// Steps of that many pixels that a view of that height turns at once.
+int32_t LargeChange(int32_t viewHeight, int32_t unit) {
+    const int32_t steps = ToLong(static_cast<double>(viewHeight) / unit - 1);
+    return steps > 0 ? steps : 2;
+}
+
+int64_t FloorDiv(int64_t dividend, int64_t divisor) {
+    const int64_t quotient = dividend / divisor;
+    return quotient * divisor > dividend ? quotient - 1 : quotient;
+}
+
 // How far the span reaches out of the view: negative before its start.
 std::optional<int32_t> Overhang(int32_t start, int32_t end, int32_t view) {
     if (start < 0) return start;
@@ -84,7 +95,8 @@ void Canvas::SetScrollBar(const Document& report, double zoom, Resolution screen
     SetHorizontalRange();
     SetVerticalRange(m_pageCount);
 
-    // The unit grows with a report that is still being written, which must not take its reader elsewhere.
+    // Neither a new zoom nor a unit that grows with a report still being written takes the reader elsewhere.
+    if (oldHeight > 0 && g_lPreviewAltoPagina != oldHeight) return ScrollTo(RowAtHeight(oldY, oldHeight));
     if (g_lPreviewAltoPagina == oldHeight && g_lPreviewPasoScroll != oldUnit) {
         VS.Value = 0;
         MoveBy(Axis::Vertical, ToLong(static_cast<double>(oldY)));
@@ -119,8 +131,7 @@ void Canvas::SetVerticalRange(int32_t pageCount) {
     // Rounded term by term, that can stop short of the last page's footer.
     SetMax(VS, std::max(steps, StepsToCover(StackBottom(pageCount) - kMargin - view.height, unit)));
 
-    const int32_t large = ToLong(stepsInView - 1);
-    VS.LargeChange = large > 0 ? large : 2;
+    VS.LargeChange = LargeChange(view.height, unit);
 }
 
 double Canvas::Unit(Axis axis) const {
@@ -159,6 +170,16 @@ Canvas::PageRange Canvas::PagesInView(int32_t pageCount) const {
     return {lastStartingBy(0), lastStartingBy(view.height)};
 }
 
+Canvas::PageRange Canvas::PagesShown(int32_t pageCount) const {
+    const int64_t slot = Distance(2);
+    const int64_t top = Scrolled().y - g_lPreviewMargen;
+    // The page in whose slot the row before the top lies ends above the view, or in its gap.
+    const int64_t first = FloorDiv(top - g_lPreviewAltoPagina, slot) + 2;
+    const int64_t last = FloorDiv(top + view.height - 1, slot) + 1;
+    return {static_cast<int32_t>(std::clamp<int64_t>(first, 1, int64_t{pageCount} + 1)),
+            static_cast<int32_t>(std::clamp<int64_t>(last, 0, pageCount))};
+}
+
 int32_t Canvas::FittedZoom(Axis axis, int32_t zoom) const {
     const bool width = axis == Axis::Horizontal;
     const int32_t realSize =
@@ -174,6 +195,9 @@ void Canvas::Rewind() {
 }
 
 void Canvas::Scroll(Axis axis, ScrollAction action, int32_t thumb) {
+    const bool turn = action == ScrollAction::PageBack || action == ScrollAction::PageForward;
+    if (turn && axis == Axis::Vertical && g_lPreviewPasoScroll != kUsualUnit)
+        return TurnScreen(action == ScrollAction::PageForward ? 1 : -1);
     ScrollBar& bar = Bar(axis);
     int32_t wanted = bar.Value;
     switch (action) {
@@ -192,11 +216,35 @@ void Canvas::Scroll(Axis axis, ScrollAction action, int32_t thumb) {
 }
 
 void Canvas::ScrollToPage(int32_t page) {
-    const int64_t distance = std::max<int64_t>(Distance(page), 0);
-    const int64_t steps = std::llround(static_cast<double>(distance) / g_lPreviewPasoScroll);
-    iOffsetY = steps > VS.Max ? 0 : static_cast<int32_t>(steps * g_lPreviewPasoScroll - distance);
+    ScrollTo(Distance(page));
+}
+
+void Canvas::ScrollTo(int64_t row) {
+    const int64_t unit = g_lPreviewPasoScroll;
+    row = std::clamp<int64_t>(row, 0, VS.Max * unit);
+    const int64_t steps = std::llround(static_cast<double>(row) / unit);
+    iOffsetY = static_cast<int32_t>(steps * unit - row);
     SetValue(VS, steps);
     KeepLastPageInView();
+}
+
+// In a long report one step of the bar is most of a screen, and its large change more than one. A screen
+// turns by the same rows as in a short report.
+void Canvas::TurnScreen(int direction) {
+    ScrollTo(Scrolled().y + int64_t{direction} * LargeChange(view.height, kUsualUnit) * kUsualUnit);
+}
+
+// The rows of a gap stay as they were, and those of the margin above the first page.
+int64_t Canvas::RowAtHeight(int64_t row, int32_t oldHeight) const {
+    const int64_t below = row - g_lPreviewMargen;
+    if (below < 0) return row;
+    const int64_t slot = int64_t{oldHeight} + kPageGap;
+    const int64_t pagesAbove = below / slot;
+    const int64_t within = below - pagesAbove * slot;
+    const int64_t height = g_lPreviewAltoPagina;
+    const int64_t moved = within < oldHeight ? std::llround(static_cast<double>(within) * height / oldHeight)
+                                             : height + within - oldHeight;
+    return g_lPreviewMargen + pagesAbove * (height + kPageGap) + moved;
 }
 
 bool Canvas::Reveal(PixelRect area) {

@@ -17,7 +17,6 @@ public:
         bool operator==(const Position&) const = default;
     };
 
-    // The first is the last page that starts at or above the view's top edge, and is 0 when none does.
     struct PageRange {
         int32_t first, last;
     };
@@ -30,7 +29,11 @@ public:
     Position Scrolled() const;
     // In the view's coordinates.
     PixelRect Sheet(int32_t page) const;
+    // Those that reach into the view with their frame or shadow. The first is the last page that starts at or
+    // above the view's top edge, and is 0 when none does.
     PageRange PagesInView(int32_t pageCount) const;
+    // Those of which at least one row is in view. Only such a page can be the one being read.
+    PageRange PagesShown(int32_t pageCount) const;
     // The zoom at which a page fills the view that way, before it is clamped.
     int32_t FittedZoom(Axis axis, int32_t zoom) const;
 
@@ -66,6 +69,11 @@ private:
     void SetHorizontalRange();
     void SetVerticalRange(int32_t pageCount);
     void MoveBy(Axis axis, int32_t distance);
+    // Puts that row of the canvas at the view's top, or as near as the bars and the last page allow.
+    void ScrollTo(int64_t row);
+    void TurnScreen(int direction);
+    // The same row of the page that holds it, with the page at its new height.
+    int64_t RowAtHeight(int64_t row, int32_t oldHeight) const;
     void KeepLastPageInView();
 
     int32_t m_pageCount = 0;

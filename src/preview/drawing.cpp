@@ -52,7 +52,9 @@ void Preview::DrawPagesInView() {
     m_runs.picPreview->Fill({0, 0, m_canvas.view.width, m_canvas.view.height}, kGrey);
 
     const auto [first, last] = m_canvas.PagesInView(report->LastPage());
-    const int32_t current = std::min(std::max(report->Pagina_Pos, first), last);
+    // A page of which only the shadow or the gap below it is in view is not the one being read.
+    const Canvas::PageRange shown = m_canvas.PagesShown(report->LastPage());
+    const int32_t current = std::max(std::min(std::max(report->Pagina_Pos, shown.first), shown.last), 1);
     if (std::exchange(report->Pagina_Pos, current) != current) ShowPage(current);
 
     for (int32_t page = first; page <= last && !m_closed; ++page) DrawPage(*report, page);

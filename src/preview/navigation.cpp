@@ -48,6 +48,9 @@ void Preview::Preview_PaginaNo(int32_t page) {
     Routine{kPaginor, "Preview_PaginaNo"}.Step(10, [&] {
         // A hidden preview is not kept up to date as the report grows.
         if (!m_display.canvasVisible) Measure();
+        // Of the pages that the jump brings into view, the one jumped to is the one being read.
+        const auto report = m_host.Report();
+        if (page >= 1 && page <= report->LastPage()) report->Pagina_Pos = page;
         const Canvas::Position from = m_canvas.Scrolled();
         m_canvas.ScrollToPage(page);
         Moved(from);

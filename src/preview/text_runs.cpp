@@ -50,10 +50,14 @@ double TextRuns::txtOut(double x, int32_t y, std::string_view text, const RunLoo
     return Routine{kPaginor, "txtOut"}.Result([&] {
         const bool small = look.points < kSmallestDirectPoints;
         Prepare(look, small);
+        // The picture takes no larger font. What follows the run stands where the run's full size ends it.
+        constexpr double kLargest = PreviewSurface::kLargestPoints;
+        const double widening = !small && look.points > kLargest ? look.points / kLargest : 1;
         double end = x;
         for (size_t start = 0; start < text.size(); start += kLongestPiece) {
             const std::string_view piece = text.substr(start, kLongestPiece);
-            end = small ? WriteShrunk(end, y, piece, look) : WriteDirectly(end, y, piece, look.background);
+            end = small ? WriteShrunk(end, y, piece, look)
+                        : WriteDirectly(end, y, piece, look.background, widening);
         }
         return end;
     });
@@ -61,7 +65,7 @@ double TextRuns::txtOut(double x, int32_t y, std::string_view text, const RunLoo
 
 void TextRuns::Prepare(const RunLook& look, bool small) {
     if (!small && look.points != m_dTxtOutTamano) {
-        picPreview->SetFontSize(ToSingle(look.points));
+        picPreview->SetFontSize(std::min(ToSingle(look.points), PreviewSurface::kLargestPoints));
         m_dTxtOutTamano = look.points;
     }
     if (look.style != m_style) {
@@ -75,11 +79,12 @@ void TextRuns::Prepare(const RunLook& look, bool small) {
     }
 }
 
-double TextRuns::WriteDirectly(double x, int32_t y, std::string_view text, Colour background) {
+double TextRuns::WriteDirectly(double x, int32_t y, std::string_view text, Colour background,
+                               double widening) {
     const PixelSize extent = picPreview->Measure(text);
     const PixelRect area{ToLong(x), y, ToLong(x + extent.width), y + extent.height};
     if (Clear(area, background)) picPreview->Write(area.left, y, text);
-    return x + extent.width;
+    return x + extent.width * widening;
 }
 
 double TextRuns::WriteShrunk(double x, int32_t y, std::string_view text, const RunLook& look) {

@@ -37,7 +37,7 @@ public:
 
 private:
     void Prepare(const RunLook& look, bool small);
-    double WriteDirectly(double x, int32_t y, std::string_view text, Colour background);
+    double WriteDirectly(double x, int32_t y, std::string_view text, Colour background, double widening);
     double WriteShrunk(double x, int32_t y, std::string_view text, const RunLook& look);
     // False when the area is out of view; otherwise it has its background.
     bool Clear(PixelRect area, Colour background);

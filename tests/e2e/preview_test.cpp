@@ -16,7 +16,9 @@ enum Button {
     kPrevious = 8,
     kNext = 10,
     kLast = 11,
+    kFull = 15,
     kWidth = 16,
+    kHeight = 17,
     kMinus = 19,
     kZoom = 21,
     kPlus = 22,
@@ -127,6 +129,23 @@ protected:
         });
         return labels;
     }
+
+    // The page number that the dialog offers.
+    std::wstring Offered() {
+        std::wstring offered;
+        Meanwhile user([&] {
+            Press('I');
+            const HWND dialog = WaitForWindow(L"Ir a página");
+            offered = TextOf(Children(dialog, WC_EDITW).at(0));
+            Press(VK_ESCAPE);
+            WaitUntil("the dialog's end", [&] { return !IsWindow(dialog); });
+        });
+        return offered;
+    }
+
+    // The page box, and Pagina_Pos.
+    using Place = std::pair<std::wstring, int>;
+    Place Current() { return {PageBox(), control.Get("Pagina_Pos").Int()}; }
 
     // Of the first sheet's blue frame.
     POINT SheetCorner() const {
@@ -300,6 +319,81 @@ TEST_F(Preview, TheFindBoxComposesWhatTheUserTypes) {
     Screenshot("found_composed.png");
 }
 
+TEST_F(Preview, AJumpMakesItsPageCurrentAndEveryZoomKeepsIt) {
+    WriteNumberedPages(control, 300);
+    window = WaitForWindow(L"Impresión a pantalla");
+    Activate(window);
+    GoTo(L"150");
+    const Place read{L"150 de 300", 150};
+    EXPECT_EQ(Current(), read);
+    EXPECT_EQ(Offered(), L"150");
+    for (const int zoom : {250, 50, 175, 100}) {
+        control.Put("Zoom", zoom);
+        Pump();
+        EXPECT_EQ(Current(), read) << zoom;
+        Screenshot("zoom_" + std::to_string(zoom) + ".png");
+    }
+    for (const Button button : {kMinus, kPlus, kHeight, kWidth, kFull}) {
+        ClickButton(button);
+        EXPECT_EQ(Current(), read) << button;
+        if (button == kHeight) Screenshot("height.png");
+    }
+    ClickButton(kNext);
+    EXPECT_EQ(Current(), Place(L"151 de 300", 151));
+    GoTo(L"150");
+    ClickButton(kPrevious);
+    EXPECT_EQ(Current(), Place(L"149 de 300", 149));
+}
+
+TEST_F(Preview, PageDownTurnsOneScreenHoweverLongTheReport) {
+    std::vector<Pixels> turned;
+    std::vector<int> pages;
+    for (const int count : {289, 19231}) {
+        WriteNumberedPages(control, count);
+        window = WaitForWindow(L"Impresión a pantalla");
+        Activate(window);
+        for (int i = 0; i < 10; ++i) {
+            Press(VK_NEXT);
+            if (count == 289) {
+                turned.push_back(Capture(Canvas()));
+                pages.push_back(control.Get("Pagina_Pos").Int());
+            } else {
+                EXPECT_TRUE(Capture(Canvas()) == turned.at(i)) << i;
+                EXPECT_EQ(control.Get("Pagina_Pos").Int(), pages.at(i)) << i;
+            }
+        }
+        Screenshot("turned_" + std::to_string(count) + ".png");
+        for (int i = 0; i < 10; ++i) Press(VK_PRIOR);
+        EXPECT_EQ(control.Get("Pagina_Pos").Int(), 1);
+        Close(window);
+    }
+    EXPECT_GT(pages.back(), 5);
+}
+
+TEST_F(Preview, TheLargestFontShowsAtEveryZoomWithNoBox) {
+    control.Call("ConfigurarEmpresa", L"EMPRESA", L"");
+    control.Call("Inicializa", false, false);
+    control.Call("ConfigurarEncabezado", vbEncabezadoNinguno);
+    control.Call("Prn", L"antes");
+    control.Call("LF");
+    control.Call("Font", L"Arial", 1638.0);
+    control.Call("Prn", L"W");
+    control.Call("FontReset");
+    control.Call("Prn", L"después");
+    control.Call("LF");
+    control.Call("Prn", L"fin");
+    control.Call("EndDoc");
+    window = WaitForWindow(L"Impresión a pantalla");
+    Activate(window);
+    for (const int zoom : {250, 200, 100, 50}) {
+        control.Put("Zoom", zoom);
+        Press(VK_DOWN);
+        Press(VK_UP);
+        Screenshot("font_" + std::to_string(zoom) + ".png");
+    }
+    EXPECT_THAT(boxes.Seen(), ElementsAre());
+}
+
 TEST_F(Preview, AReportThatFilledThePageStoreEndsAtItsLastPage) {
     FillThePageStore(control, true);
     control.Call("show");
@@ -309,6 +403,9 @@ TEST_F(Preview, AReportThatFilledThePageStoreEndsAtItsLastPage) {
     EXPECT_EQ(PageBox(), L"99999 de 99999");
     EXPECT_EQ(control.Get("Pagina_Pos").Int(), 99999);
     Screenshot("last.png");
+    ClickButton(kHeight);
+    EXPECT_EQ(Current(), Place(L"99999 de 99999", 99999));
+    Screenshot("last_fitted.png");
 
     boxes.Expect(L"No existe la página número 100000 en esta impresión.");
     EXPECT_THAT(GoTo(L"100000"), ElementsAre(L"Página:", L"de 99999"));

@@ -1,4 +1,6 @@
 // Page sizes, scroll ranges, zoom, dragging and turning the pages.
+#include <functional>
+
 #include "preview_test.h"
 
 namespace velmora {
@@ -122,6 +124,104 @@ TEST_F(Moving, EveryPageOfTheLongestReportComesToTheTopThoughOneStepIsThreePages
             EXPECT_LE(Sheets().size(), 2u);
         }
     }
+}
+
+TEST_F(Moving, APageJumpedToIsTheCurrentOne) {
+    ShowNumbered(289);
+    const auto goTo = [&](int32_t page, bool byDialog) {
+        if (!byDialog) return control.Preview_PaginaNo(page);
+        previewWindows.inDialog = [&](FakeDialog& dialog) {
+            dialog.text = std::to_wstring(page);
+            dialog.user->cmdFind_Click();
+        };
+        Key('I');
+    };
+    for (const int32_t page : {7, 100, 150, 289}) {
+        for (const bool byDialog : {true, false}) {
+            goTo(page, byDialog);
+            EXPECT_EQ(std::tuple(control.Pagina_Pos(), display().txtPage),
+                      std::tuple(page, std::to_wstring(page) + L" de 289"));
+            previewWindows.inDialog = [&](FakeDialog& dialog) {
+                EXPECT_EQ(dialog.text, std::to_wstring(page));
+            };
+            Key('I');
+        }
+        Click("Next");
+        EXPECT_EQ(control.Pagina_Pos(), std::min(page + 1, 289));
+        goTo(page, false);
+        Click("Previous");
+        EXPECT_EQ(control.Pagina_Pos(), page - 1);
+        EXPECT_EQ(Drawn(std::to_string(page - 1)).y, kTop);
+    }
+}
+
+TEST_F(Moving, OnlyAPageWithARowInViewIsTheCurrentOne) {
+    ShowNumbered(3);
+    // Page 1 ends at row 1,072 and its gap at 1,088.
+    Drag(0, -1075);
+    EXPECT_EQ(std::tuple(control.Pagina_Pos(), display().txtPage), std::tuple(2, L"2 de 3"));
+    // Page 3 starts at row 2,160, on the view's bottom edge.
+    control.Preview_PaginaNo(3);
+    Drag(0, 2144 - 1460);
+    EXPECT_EQ(std::tuple(control.Pagina_Pos(), display().txtPage), std::tuple(2, L"2 de 3"));
+}
+
+TEST_F(Moving, EveryZoomKeepsThePageBeingRead) {
+    ShowNumbered(300);
+    control.Preview_PaginaNo(150);
+    const std::function<void()> zooms[] = {[&] { control.LetZoom(int16_t{250}); },
+                                           [&] { control.LetZoom(int16_t{50}); },
+                                           [&] { control.LetZoom(int16_t{175}); },
+                                           [&] { control.LetZoom(int16_t{100}); },
+                                           [&] { Click("Minus"); },
+                                           [&] { Click("Plus"); },
+                                           [&] { Click("Height"); },
+                                           [&] {
+                                               window().ResizeCanvas({1000, 500});
+                                           },
+                                           [&] { Click("Width"); },
+                                           [&] { Click("Full"); }};
+    for (const auto& zoom : zooms) {
+        zoom();
+        EXPECT_EQ(std::tuple(control.Pagina_Pos(), display().txtPage, Drawn("150").y),
+                  std::tuple(150, L"150 de 300", kTop))
+            << Zoom();
+    }
+
+    // Three steps into the page, at real size.
+    for (int i = 0; i < 3; ++i) Key(kKeyDown);
+    for (const auto& [zoom, top] : {std::pair(200, -268), std::pair(50, -67), std::pair(100, -134)}) {
+        control.LetZoom(static_cast<int16_t>(zoom));
+        EXPECT_EQ(std::tuple(control.Pagina_Pos(), Sheets().at(0).top), std::tuple(150, top)) << zoom;
+    }
+
+    ShowNumbered(kMaxPages);
+    window().ResizeCanvas({1000, 700});
+    Key(kKeyEnd);
+    Click("Height");
+    EXPECT_EQ(std::tuple(control.Pagina_Pos(), display().txtPage), std::tuple(kMaxPages, L"99999 de 99999"));
+    EXPECT_LE(Sheets().back().bottom, 700);
+    EXPECT_GE(Drawn("99999").y, 0);
+}
+
+TEST_F(Moving, PageDownTurnsOneScreenAtEveryLength) {
+    using Seen = std::tuple<Texts, std::vector<PixelRect>, int32_t>;
+    std::vector<Seen> seen[2];
+    for (const int32_t pages : {289, 19231}) {
+        ShowNumbered(pages);
+        window().ResizeCanvas({1000, 893});
+        auto& turned = seen[pages > 289];
+        for (const int key : {kKeyPageDown, kKeyPageUp}) {
+            for (int i = 0; i < 10; ++i) {
+                Key(key);
+                turned.emplace_back(AllDrawn(), Sheets(), control.Pagina_Pos());
+            }
+        }
+        EXPECT_EQ(Sheets().at(0).top, 16) << pages;
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(std::get<1>(seen[1].at(0)).at(0).top, 16 - 850);
+    EXPECT_EQ(std::get<2>(seen[1].at(9)), 8);
 }
 
 TEST_F(Moving, TheGoToDialogReadsItsNumber) {

@@ -162,6 +162,19 @@ TEST_F(Rendering, ColumnsLineUpAtEveryZoomHoweverALineIsCutIntoRuns) {
     }
 }
 
+TEST_F(Rendering, TheLargestFontIsDrawnAtEveryZoomAndWhatFollowsItKeepsItsPlace) {
+    ShowPlain({"^50Arial^^511638^AB^52CD"});
+    // Wide enough for both runs.
+    window().ResizeCanvas({20000, 700});
+    const double atRealSize = Drawn("CD").x - Drawn("AB").x;
+    for (const int16_t zoom : {50, 131, 132, 200, 250}) {
+        control.LetZoom(zoom);
+        EXPECT_THAT(messages.Take(), ElementsAre()) << zoom;
+        EXPECT_FLOAT_EQ(Drawn("AB").points, std::min(1638 * zoom / 100.0f, PreviewSurface::kLargestPoints));
+        EXPECT_NEAR((Drawn("CD").x - Drawn("AB").x) / atRealSize, zoom / 100.0, 0.002) << zoom;
+    }
+}
+
 TEST_F(Rendering, PicturesAreFittedIntoTheirBoxesAndThoseNotHeldAreSkipped) {
     pictures.Add(L"a.bmp", 50, 50);
     BeginPlain();

@@ -44,6 +44,18 @@ void WriteTotal(Control& control, int page, Currency total) {
     control.Call("LF");
 }
 
+// Prn and FF through the virtual table, and no LF, which would let the message queue run on every page: so
+// the store fills in a second or two.
+void WritePages(Control& control, int pages, bool feedAfterLast) {
+    ComPtr<_Paginor> paginor;
+    control.Dispatch()->QueryInterface(IID__Paginor, reinterpret_cast<void**>(paginor.Put()));
+    for (int page = 1; page <= pages; ++page) {
+        const Value text = L"página " + std::to_wstring(page);
+        paginor->Prn(text.bstrVal, nullptr, nullptr, nullptr, nullptr);
+        if (page < pages || feedAfterLast) paginor->FF(nullptr);
+    }
+}
+
 }  // namespace
 
 std::wstring MakePicture(const std::string& file) {
@@ -63,19 +75,20 @@ void WriteLedger(Control& control, const LedgerOptions& options) {
     if (options.endDoc) control.Call("EndDoc");
 }
 
-// Prn and FF through the virtual table, and no LF, which would let the message queue run on every page: so
-// the store fills in a second or two.
 void FillThePageStore(Control& control, bool preview) {
     control.Call("ConfigurarEmpresa", L"EMPRESA", L"");
     control.Call("Inicializa", false, false);
     if (!preview) control.Call("ConfigurarDirectoArchivo");
-    ComPtr<_Paginor> paginor;
-    control.Dispatch()->QueryInterface(IID__Paginor, reinterpret_cast<void**>(paginor.Put()));
-    for (int page = 1; page <= kMaxPages; ++page) {
-        const Value text = L"página " + std::to_wstring(page);
-        paginor->Prn(text.bstrVal, nullptr, nullptr, nullptr, nullptr);
-        paginor->FF(nullptr);
-    }
+    WritePages(control, kMaxPages, true);
+}
+
+void WriteNumberedPages(Control& control, int pages) {
+    control.Call("ConfigurarEmpresa", L"EMPRESA", L"");
+    control.Call("Inicializa", false, false);
+    // A header without sheet numbers or date is the same on every page of every length.
+    control.Call("ConfigurarImpresion", false, false, false, false);
+    WritePages(control, pages, false);
+    control.Call("EndDoc");
 }
 
 }  // namespace velmora::e2e

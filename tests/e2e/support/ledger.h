@@ -33,4 +33,8 @@ void WriteLedger(Control& control, const LedgerOptions& options = {});
 // is left cancelled and open, as the last slot leaves it. Without `preview` not even `show` opens one.
 void FillThePageStore(Control& control, bool preview = false);
 
+// A report under the automatic header, with neither sheet numbers nor date, whose page n holds "página <n>",
+// ended into the preview.
+void WriteNumberedPages(Control& control, int pages);
+
 }  // namespace velmora::e2e
