@@ -57,8 +57,4 @@ std::string Texto_Alinear(std::string& text, int32_t alignment, int32_t pitch, b
     });
 }
 
-std::string PadR(std::string_view text, int width) {
-    return Routine{kPaginor, "PadR"}.Result([&] { return FitRight(text, width); });
-}
-
 }  // namespace velmora

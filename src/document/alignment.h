@@ -13,7 +13,4 @@ std::string CenterLine(std::string_view text, int32_t alignment, int16_t& width)
 // The text on a line of that pitch, without trailing blanks. Centring also trims the caller's text.
 std::string Texto_Alinear(std::string& text, int32_t alignment, int32_t pitch, bool reportName = false);
 
-// The text against the right edge of the field; a longer one loses its first characters.
-std::string PadR(std::string_view text, int width);
-
 }  // namespace velmora

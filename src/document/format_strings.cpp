@@ -5,7 +5,6 @@
 
 #include "common/error.h"
 #include "common/text.h"
-#include "document/alignment.h"
 #include "document/number_format.h"
 #include "document/page_text.h"
 
@@ -27,8 +26,9 @@ std::string TextField(const Variant& value, size_t width, const NumberSymbols& s
 
 // The number with as many decimals as the field has characters after its point, but for the commas that end
 // it: they divide by 1,000 and stand for no digit.
-std::string NumericText(const DecimalDigits& number, std::string_view field, const NumberSymbols& symbols) {
-    std::string text = FormatPattern(number, field, symbols);
+std::string NumericText(const DecimalDigits& number, std::string_view field, const NumberSymbols& symbols,
+                        bool grouping) {
+    std::string text = FormatPattern(number, field, symbols, grouping);
     const size_t point = field.find('.');
     if (point == npos) return text;
 
@@ -79,7 +79,9 @@ private:
         const Variant& value = NextValue();
         const std::string asText = ToText(value, m_symbols);
         const DecimalDigits number = Trim(asText).empty() ? DecimalDigits() : ToDigits(value, m_symbols);
-        const std::string text = PadR(NumericText(number, field, m_symbols), static_cast<int>(field.size()));
+        const std::string text = FitNumber(static_cast<int>(field.size()), [&](bool grouping) {
+            return NumericText(number, field, m_symbols, grouping);
+        });
         AddField(asText.starts_with('-') ? std::string(kRedOn).append(text).append(kRedOff) : text);
     }
 
@@ -109,7 +111,9 @@ std::string UsingText(std::string_view picture, const Variant& value, const Numb
 
     std::string pattern = ReplaceAll(picture, "$$,", "$");
     if (const size_t cents = pattern.find("#.##"); cents != npos) pattern.replace(cents, 4, "0.00");
-    return FitRight(FormatPattern(ToDigits(value, symbols), pattern, symbols), static_cast<int>(width));
+    const DecimalDigits number = ToDigits(value, symbols);
+    return FitNumber(static_cast<int>(width),
+                     [&](bool grouping) { return FormatPattern(number, pattern, symbols, grouping); });
 }
 
 }  // namespace

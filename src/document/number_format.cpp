@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "common/error.h"
+#include "common/text.h"
 
 namespace velmora {
 namespace {
 
 constexpr std::string_view kDigitPlaces = "#0";
+// What a field shows for a number that does not fit it.
+constexpr char kNoRoom = '#';
 constexpr size_t npos = std::string_view::npos;
 // Each scaling comma divides by 1,000.
 constexpr int kPowersPerScalingComma = 3;
@@ -135,12 +138,13 @@ std::string FormatNumber(DecimalDigits number, int decimals, bool grouped, const
     return text;
 }
 
-std::string FormatPattern(DecimalDigits number, std::string_view written, const NumberSymbols& symbols) {
+std::string FormatPattern(DecimalDigits number, std::string_view written, const NumberSymbols& symbols,
+                          bool grouping) {
     std::string unscaled(written);
     number.DivideByPowerOfTen(kPowersPerScalingComma * TakeScalingCommas(unscaled));
     const std::string unmarked = WithoutGroupingMarks(unscaled);
     const std::string_view pattern = unmarked;
-    const bool grouped = pattern.size() < unscaled.size();
+    const bool grouped = grouping && pattern.size() < unscaled.size();
     const size_t point = pattern.find('.');
     const std::string_view fraction = point == npos ? std::string_view() : pattern.substr(point + 1);
     const bool negative = number.IsNegative();
@@ -152,6 +156,15 @@ std::string FormatPattern(DecimalDigits number, std::string_view written, const 
     if (point != npos) text += symbols.decimal;
     AppendFraction(text, number, fraction);
     return text;
+}
+
+std::string FitNumber(int width, const std::function<std::string(bool grouped)>& format) {
+    if (width < 0) throw Error(ErrorCode::InvalidArgument);
+    const auto fits = [width](const std::string& text) { return std::cmp_less_equal(text.size(), width); };
+    std::string text = format(true);
+    if (!fits(text)) text = format(false);
+    if (!fits(text)) text.assign(static_cast<size_t>(width), kNoRoom);
+    return FitRight(text, width);
 }
 
 }  // namespace velmora

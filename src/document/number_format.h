@@ -1,6 +1,7 @@
 // Numbers as report text, with the locale's symbols. Halves are rounded away from zero.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,14 @@ std::string FormatNumber(DecimalDigits number, int decimals, bool grouped, const
 // In the pattern "#" and "0" are digit places, the first "." is the decimal symbol, and a "," between digit
 // places turns grouping on. Each "," directly before the point, at the end of a pattern that has no point, or
 // directly after the last digit place, divides the value by 1,000 before it is rounded: "###," and
-// "#,##0, mil" show thousands. Every other character is written as it is. No integer digit is cut.
-std::string FormatPattern(DecimalDigits number, std::string_view pattern, const NumberSymbols& symbols);
+// "#,##0, mil" show thousands. Every other character is written as it is. No integer digit is cut. Without
+// `grouping` the thousands separators that the pattern turns on are left out, and nothing else changes.
+std::string FormatPattern(DecimalDigits number, std::string_view pattern, const NumberSymbols& symbols,
+                          bool grouping = true);
+
+// A number right-aligned in a field of `width` columns, which never costs it a digit or its sign. A text too
+// long for the field is formatted again without grouping; one that is still too long fills the field with
+// "#". `format(grouped)` gives the text with everything that it writes, currency and literal text included.
+std::string FitNumber(int width, const std::function<std::string(bool grouped)>& format);
 
 }  // namespace velmora

@@ -17,7 +17,8 @@ struct NumberField {
     int16_t fill = 0;  // Blanks after the field.
 };
 
-// A negative amount is red. A number wider than its field loses its leftmost characters.
+// A negative amount is red. A number too wide for its field drops its grouping, and one still too wide fills
+// the field with "#".
 void PrnNum(Document& document, const Variant& value, const NumberField& field);
 void PrnNum2Str(Document& document, const Variant& value, int16_t width, int16_t format,
                 int16_t position = 0);

@@ -57,7 +57,7 @@ TEST_F(Formats, PrnNumFillsItsField) {
     const std::tuple<Variant, NumberField, std::string> cases[] = {
         {0, {.width = 4, .fill = 2}, "      ^95"},
         {0, {.width = 6, .decimals = 2, .printZero = true}, "  0.00^95"},
-        {1234567, {.width = 5, .grouped = true}, "4,567^95"},
+        {1234567, {.width = 5, .grouped = true}, "#####^95"},
         {-5, {.width = 6, .decimals = 2, .position = 3, .fill = 1}, "  ^80 -5.00 ^95^81"},
     };
     for (const auto& [value, field, text] : cases) {
@@ -69,6 +69,46 @@ TEST_F(Formats, PrnNumFillsItsField) {
     EXPECT_EQ(report().CurrentPage(),
               "\xA4"
               "2\r\n\r\n^80-1^95^81");
+}
+
+// PrnNum's field is its width, without the fill after it; PrnNum2Str's holds its "$"; PrintUSING's is the
+// field's own characters, and Using's the whole picture, literal text included.
+TEST_F(Formats, ANumberTooWideForItsFieldDropsItsGroupingAndThenFillsItWithHashes) {
+    const std::tuple<Variant, NumberField, std::string> amounts[] = {
+        {-1234.5, {.width = 9, .decimals = 2, .grouped = true}, "^80-1,234.50^95^81"},
+        {-12345.67, {.width = 9, .decimals = 2, .grouped = true}, "^80-12345.67^95^81"},
+        {-1234567.89, {.width = 10, .decimals = 2, .grouped = true, .fill = 1}, "^80########## ^95^81"},
+        {1234567.89, {.width = 8, .decimals = 2, .grouped = true}, "########^95"},
+        {12345, {.width = 4}, "####^95"},
+    };
+    for (const auto& [value, field, text] : amounts) {
+        EXPECT_EQ(Written([&] { control.PrnNum(value, field); }), text);
+        LF();
+    }
+    EXPECT_EQ(Written([&] { control.PrnNum2Str(-1234.5, 9, 6, 0); }), "$-1234.50^95");
+    EXPECT_EQ(Written([&] { control.PrnNum2Str(-1234.5, 8, 6, 0); }), "########^95");
+    EXPECT_EQ(Written([&] { control.PrnNum2Str(-12345, 5, 4, 0); }), "#####^95");
+    LF();
+
+    const std::pair<std::string, Variant> pictures[] = {
+        {"#,##0.00", -1234.5},     {"$#,##0.00", -1234.5},      {"#,##0 ,mil", 12345},
+        {"#,##0, mil", 123456789}, {"#,##0, mil", -1234567890}, {"###", 1234},
+    };
+    const char* used[] = {"-1234.50", "-$1234.50", "12345 ,mil", "123457 mil", "##########", "###"};
+    for (size_t i = 0; i < std::size(pictures); ++i) {
+        EXPECT_EQ(Written([&] { control.Using(pictures[i].first, pictures[i].second, 0); }),
+                  used[i] + "^95"s);
+    }
+    LF();
+    EXPECT_EQ(Line("Neto: #,##0.00", {-1234.5}), "Neto: ^95^80-1234.50^81^95\r\n");
+    EXPECT_EQ(Line("#,##0.00 #,##0, mil", {1234567.891, -123456789}), "########^95 ^80######^81^95 mil\r\n");
+
+    UseDecimalComma();
+    EXPECT_EQ(Written([&] { control.PrnNum(-12345.67, {.width = 9, .decimals = 2, .grouped = true}); }),
+              "^80-12345,67^95^81");
+    EXPECT_EQ(Written([&] { control.Using("#,##0.00", -1234.5, 0); }), "-1234,50^95");
+    LF();
+    EXPECT_EQ(Line("#,##0.00", {-1234.5}), "^80-1234,50^81^95\r\n");
 }
 
 TEST_F(Formats, ANegativeAmountThatRoundsToZeroKeepsItsSign) {
@@ -137,7 +177,7 @@ TEST_F(Formats, PrintUsingLaysOutALine) {
     EXPECT_EQ(Line(R"(!|\  \)", {"Activo"s, "ABCDE"s}), "A^95 ^95ABCD^95\r\n");
     EXPECT_EQ(Line("###", {7, 8}), "  7^95\r\n");
     EXPECT_EQ(Line("## ##", {7}), " 7^95   ^95\r\n");
-    EXPECT_EQ(Line("#.## #.## #.## #.##", {5, 0, 0.5, 123.456}), "5.00^95 0.00^95 0.50^95 3.46^95\r\n");
+    EXPECT_EQ(Line("#.## #.## #.## #.##", {5, 0, 0.5, 123.456}), "5.00^95 0.00^95 0.50^95 ####^95\r\n");
     EXPECT_EQ(Line("#000 ####, y", {5, 123456}), " 005^95   123^95 y\r\n");
     EXPECT_EQ(Line(R"(\ \\\ a\ )", {-5, Null{}}), "-5 ^95  ^95 a\r\n");
 

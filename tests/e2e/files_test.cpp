@@ -286,6 +286,33 @@ print('%.2f' % sum(sheet.cell_value(row, 2) for row in range(sheet.nrows) if she
 )");
 }
 
+// A spreadsheet that sums these cells must get every amount whole and with its sign, or no number at all.
+TEST_F(Files, AnAmountTooWideForItsFieldKeepsItsSignAndDigitsInAnyLocale) {
+    BeginWithoutHeader(control);
+    control.Call("PrnNum", -12345.67, 9, 2, true);
+    control.Call("PrnNum", 1234567.89, 8, 2, true);
+    control.Call("PrnNum2Str", -1234.5, 8, 5);
+    control.Call("LF");
+    control.Call("PrintUSING", L"#,##0.00 #,##0.00", Array(-1234.5, 1234567.891));
+    control.Call("Using", L"#,##0.00", -1234.5);
+    control.Call("Using", L"#,##0, mil", 123456789);
+    control.Call("LF");
+    EXPECT_THAT(EndAndReadPages(control),
+                ElementsAre(Local(L"^80-12345.67^95^81########^95-1234.50^95 ^95\r\n"
+                                  L"^80-1234.50^81^95 ########^95\r\n-1234.50^95123457 mil^95\r\n")));
+
+    boxes.Expect(L"terminada.");
+    Command(vbExportar_CSV, L"mayor.csv");
+    const std::string asInMexico = DecimalComma() ? " | tr ., ,." : "";
+    EXPECT_EQ(OutputOf(kPrintCsv + asInMexico),
+              "-12345.67|########|-1234.50||\n-1234.50|########|\n-1234.50|123457 mil|\n");
+    boxes.Expect(L"¿Desea abrir el arhivo?", IDNO);
+    Command(vbExportar_XLS, L"mayor.xls");
+    EXPECT_EQ(WorksheetRows("mayor.xls"),
+              "-12345.67 [#,##0.00]|<########|-1234.5 [#,##0.00]|<\n"
+              "-1234.5 [#,##0.00]|<########\n-1234.5 [#,##0.00]|<123457 mil\n");
+}
+
 // The widths as xlrd reads them, in 1/256 of a character, for the first four columns.
 TEST_F(Files, AColumnWidthBelowOneCharacterIsLeftOut) {
     WriteLedger(control, {.pages = 1, .configure = [&] { control.Call("ExcelColWidth", L"-5,10,0"); }});
