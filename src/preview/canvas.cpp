@@ -84,6 +84,7 @@ void Canvas::SetScrollBar(const Document& report, double zoom, Resolution screen
     const int32_t oldHeight = g_lPreviewAltoPagina;
     const int32_t oldUnit = g_lPreviewPasoScroll;
     const int64_t oldY = Scrolled().y;
+    const Anchor anchor = AnchorOf(report.Pagina_Pos);
 
     if (const auto paper = PaperOf(report)) {
         g_lPreviewAnchoPagina = TwipsToPixels(ToSingle(Zoomed(paper->width, zoom)), screen.x);
@@ -96,7 +97,8 @@ void Canvas::SetScrollBar(const Document& report, double zoom, Resolution screen
     SetVerticalRange(m_pageCount);
 
     // Neither a new zoom nor a unit that grows with a report still being written takes the reader elsewhere.
-    if (oldHeight > 0 && g_lPreviewAltoPagina != oldHeight) return ScrollTo(RowAtHeight(oldY, oldHeight));
+    if (oldHeight > 0 && g_lPreviewAltoPagina != oldHeight)
+        return ScrollTo(RowAtHeight(anchor.row, oldHeight) - anchor.fromTop);
     if (g_lPreviewAltoPagina == oldHeight && g_lPreviewPasoScroll != oldUnit) {
         VS.Value = 0;
         MoveBy(Axis::Vertical, ToLong(static_cast<double>(oldY)));
@@ -232,6 +234,17 @@ void Canvas::ScrollTo(int64_t row) {
 // turns by the same rows as in a short report.
 void Canvas::TurnScreen(int direction) {
     ScrollTo(Scrolled().y + int64_t{direction} * LargeChange(view.height, kUsualUnit) * kUsualUnit);
+}
+
+// The page being read stays where it is in the view. That is the row at the view's top, unless the page
+// starts lower in the view, as the last pages do, which cannot come to the top: then it is the page's own
+// top.
+Canvas::Anchor Canvas::AnchorOf(int32_t current) const {
+    const int64_t top = Scrolled().y;
+    if (current < 1 || current > m_pageCount) return {top, 0};
+    const int64_t start = g_lPreviewMargen + Distance(current);
+    if (start <= top || start >= top + view.height) return {top, 0};
+    return {start, start - top};
 }
 
 // The rows of a gap stay as they were, and those of the margin above the first page.

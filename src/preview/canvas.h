@@ -72,6 +72,12 @@ private:
     // Puts that row of the canvas at the view's top, or as near as the bars and the last page allow.
     void ScrollTo(int64_t row);
     void TurnScreen(int direction);
+    struct Anchor {
+        int64_t row, fromTop;
+    };
+    // The row of the canvas that a new page height keeps in its place, and how far below the view's top it
+    // is.
+    Anchor AnchorOf(int32_t current) const;
     // The same row of the page that holds it, with the page at its new height.
     int64_t RowAtHeight(int64_t row, int32_t oldHeight) const;
     void KeepLastPageInView();

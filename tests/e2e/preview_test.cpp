@@ -343,6 +343,13 @@ TEST_F(Preview, AJumpMakesItsPageCurrentAndEveryZoomKeepsIt) {
     GoTo(L"150");
     ClickButton(kPrevious);
     EXPECT_EQ(Current(), Place(L"149 de 300", 149));
+
+    // Below the page before it, which fills the view as it grows.
+    control.Put("Zoom", 50);
+    ClickButton(kLast);
+    for (int i = 0; i < 7; ++i) ClickButton(kPlus);
+    EXPECT_EQ(Current(), Place(L"300 de 300", 300));
+    Screenshot("last_250.png");
 }
 
 TEST_F(Preview, PageDownTurnsOneScreenHoweverLongTheReport) {

@@ -204,6 +204,29 @@ TEST_F(Moving, EveryZoomKeepsThePageBeingRead) {
     EXPECT_GE(Drawn("99999").y, 0);
 }
 
+// The last page cannot come to the top of the view, and stays where it is in it.
+TEST_F(Moving, AZoomKeepsTheLastPageWhereItIsInTheView) {
+    ShowNumbered(300);
+    window().ResizeCanvas({1000, 1000});
+    control.LetZoom(int16_t{50});
+    Click("Last");
+    const auto topOfLast = [&] {
+        const int32_t y = Drawn("300").y;
+        for (const PixelRect& sheet : Sheets()) {
+            if (sheet.top <= y && y < sheet.bottom) return sheet.top;
+        }
+        return -1;
+    };
+    const int32_t top = topOfLast();
+    EXPECT_GT(top, kTop);
+    while (Zoom() < 250) {
+        Click("Plus");
+        EXPECT_EQ(std::tuple(control.Pagina_Pos(), display().txtPage, topOfLast()),
+                  std::tuple(300, L"300 de 300", top))
+            << Zoom();
+    }
+}
+
 TEST_F(Moving, PageDownTurnsOneScreenAtEveryLength) {
     using Seen = std::tuple<Texts, std::vector<PixelRect>, int32_t>;
     std::vector<Seen> seen[2];
