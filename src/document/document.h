@@ -129,9 +129,9 @@ private:
     void WriteHeaderLines();
     void WriteRepeatedImages();
     void InsertaCodigoImpresionLetra(int32_t pitch);
-    // One line of an item with line breaks. Its first line counts the cells that stand before it, and each
-    // later line opens with that many empty cells, so that the exports keep the item and those after it in
-    // their columns.
+    // One line of an item with line breaks. Its first line counts the cells that it and what stands before
+    // it on its line end, and each later line opens with that many empty cells, so that the exports keep the
+    // item and those after it in their columns.
     struct ItemLine {
         bool first = true;
         int32_t cellsBefore = 0;

@@ -103,14 +103,12 @@ bool Document::Place(std::string_view item, int32_t position, bool separator, It
         if (!std::in_range<int32_t>(column)) throw Error(ErrorCode::Overflow);
 
         // Separators take no column: every other reader of the page passes over them.
-        if (line && line->first) {
-            line->cellsBefore = CellsOnLine();
-        } else if (line && !m_buffer.AgregaSpooler(EmptyCells(line->cellsBefore))) {
-            return;
-        }
+        if (line && !line->first && !m_buffer.AgregaSpooler(EmptyCells(line->cellsBefore))) return;
 
         if (gap > 0 && !m_buffer.AgregaSpooler(Blanks(gap))) return;
         if (!m_buffer.AgregaSpooler(item)) return;
+        // Those that the first line itself ends count too, as a line of PrintUSING ends its fields.
+        if (line && line->first) line->cellsBefore = CellsOnLine();
         m_lColumna = static_cast<int32_t>(column);
         m_lMaxLinea = std::max(m_lMaxLinea, m_lColumna);
         placed = true;

@@ -158,6 +158,12 @@ TEST_F(Placing, EachLaterLineOfAnItemOpensWithAnEmptyCellForEachCellBeforeIt) {
                   stored);
         LF();
     }
+    // A line of fields is one item: the fields that its first line ends stand before the memo's later lines.
+    EXPECT_EQ(
+        Written([&] {
+            control.PrintUSING(R"(\ \ \       \ ##)", {0, {std::string("A"), std::string("uno\r\ndos"), 5}});
+        }),
+        "A  ^95 uno\r\n^95dos ^95  5^95\r\n");
 }
 
 TEST_F(Placing, ALineBreakThatFillsThePageBreaksItWithHeaderAndFooter) {

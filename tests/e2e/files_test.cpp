@@ -255,6 +255,8 @@ TEST_F(Files, OrdersWithAMemoSumInTheirColumnInAnyLocale) {
         control.Call("PrnDate", Date{38781}, 7);
         control.Call("LF");
     }
+    // A line of fields is one item, with the memo in its second field.
+    control.Call("PrintUSING", LR"(\    \ \          \ ##,###.##)", Array(L"00124", L"tres\r\ncuatro", 10));
     control.Call("EndDoc");
     boxes.Expect(L"¿Desea abrir el arhivo?", IDNO);
     Command(vbExportar_XLS, L"mayor.xls");
@@ -266,23 +268,27 @@ TEST_F(Files, OrdersWithAMemoSumInTheirColumnInAnyLocale) {
 <00122|<uno
 |<dos|1234567890.12 [#,##0.00]|<050306
 <00123|<plano|-0.5 [#,##0.00]|<050306
+<00124|<tres
+|<cuatro|10.0 [#,##0.00]
 )");
     EXPECT_EQ(OutputOf(R"py(/usr/bin/python3 -c "import io, xlrd
 sheet = xlrd.open_workbook('mayor.xls', logfile=io.StringIO()).sheet_by_index(0)
 print('%.2f' % sum(sheet.cell_value(row, 2) for row in range(sheet.nrows) if sheet.cell_type(row, 2) == xlrd.XL_CELL_NUMBER))")py"),
-              "1234568013.07\n");
+              "1234568023.07\n");
     // Gnumeric reads the numbers alone of a worksheet of this kind.
     EXPECT_EQ(
         OutputOf("LC_ALL=C ssconvert -O 'format=raw separator=|' --export-type=Gnumeric_stf:stf_assistant "
                  "mayor.xls mayor.txt 2>/dev/null; awk -F'|' '{ for (i = 1; i <= NF; ++i) sum += $i } "
                  "END { printf \"%.2f\\n\", sum }' mayor.txt"),
-        "1234568013.07\n");
+        "1234568023.07\n");
     const std::string asInMexico = DecimalComma() ? " | tr ., ,." : "";
     EXPECT_EQ(OutputOf(kPrintCsv + asInMexico), R"(
 00121|plano|123.45|050306|
 00122|uno|
 |dos|1,234,567,890.12|050306|
 00123|plano|-0.50|050306|
+00124|tres|
+|cuatro|10.00|
 )");
 }
 
