@@ -158,13 +158,11 @@ std::string FormatPattern(DecimalDigits number, std::string_view written, const 
     return text;
 }
 
-std::string FitNumber(int width, const std::function<std::string(bool grouped)>& format) {
-    if (width < 0) throw Error(ErrorCode::InvalidArgument);
-    const auto fits = [width](const std::string& text) { return std::cmp_less_equal(text.size(), width); };
-    std::string text = format(true);
-    if (!fits(text)) text = format(false);
-    if (!fits(text)) text.assign(static_cast<size_t>(width), kNoRoom);
-    return FitRight(text, width);
+std::string NumberInField(std::string_view text, int width) {
+    if (std::cmp_less_equal(text.size(), width)) return FitRight(text, width);
+    std::string field = Blanks(width);
+    std::ranges::fill(field, kNoRoom);
+    return field;
 }
 
 }  // namespace velmora

@@ -1,11 +1,12 @@
 // Numbers as report text, with the locale's symbols. Halves are rounded away from zero.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/decimal_digits.h"
+#include "common/error.h"
 #include "platform/locale.h"
 
 namespace velmora {
@@ -22,9 +23,19 @@ std::string FormatNumber(DecimalDigits number, int decimals, bool grouped, const
 std::string FormatPattern(DecimalDigits number, std::string_view pattern, const NumberSymbols& symbols,
                           bool grouping = true);
 
+// The text right-aligned in a field of `width` columns, or the field filled with "#" when it is too long.
+std::string NumberInField(std::string_view text, int width);
+
 // A number right-aligned in a field of `width` columns, which never costs it a digit or its sign. A text too
 // long for the field is formatted again without grouping; one that is still too long fills the field with
 // "#". `format(grouped)` gives the text with everything that it writes, currency and literal text included.
-std::string FitNumber(int width, const std::function<std::string(bool grouped)>& format);
+// A template, as every amount of a report passes here.
+template <typename Format>
+std::string FitNumber(int width, const Format& format) {
+    if (width < 0) throw Error(ErrorCode::InvalidArgument);
+    std::string text = format(true);
+    if (std::cmp_greater(text.size(), width)) text = format(false);
+    return NumberInField(text, width);
+}
 
 }  // namespace velmora
