@@ -160,9 +160,7 @@ std::string FormatPattern(DecimalDigits number, std::string_view written, const 
 
 std::string NumberInField(std::string_view text, int width) {
     if (std::cmp_less_equal(text.size(), width)) return FitRight(text, width);
-    std::string field = Blanks(width);
-    std::ranges::fill(field, kNoRoom);
-    return field;
+    return std::string(static_cast<size_t>(width), kNoRoom);
 }
 
 }  // namespace velmora
