@@ -349,13 +349,23 @@ TEST_F(Files, AnAmountTooWideForItsFieldGivesUpItsDollarSignBeforeItsDigitsInAny
               "-1234.5 [#,##0.00]|" + kept + "|<\n<$|-1234.5 [#,##0.00]|<$$|<#####\n");
 }
 
+// A reader that is not told the code page finds it in the file.
+TEST_F(Files, TheWorksheetNamesItsCodePageSoThatItsAccentsReadAsWritten) {
+    BeginWithoutHeader(control);
+    for (const wchar_t* text : {L"Póliza", L"Bajío", L"Ñandú", L"€ 5"}) control.Call("Prn", text, 8);
+    control.Call("PrnNum", 1234.5, 10, 2, true);
+    control.Call("LF");
+    control.Call("EndDoc");
+    EXPECT_EQ(ExportedWorksheetRows(), "<Póliza|<Bajío|<Ñandú|<€ 5|1234.5 [#,##0.00]|<\n");
+}
+
 // The widths as xlrd reads them, in 1/256 of a character, for the first four columns.
 TEST_F(Files, AColumnWidthBelowOneCharacterIsLeftOut) {
     WriteLedger(control, {.pages = 1, .configure = [&] { control.Call("ExcelColWidth", L"-5,10,0"); }});
     boxes.Expect(L"¿Desea abrir el arhivo?", IDNO);
     Command(vbExportar_XLS, L"mayor.xls");
     EXPECT_EQ(OutputOf(R"py(/usr/bin/python3 -c "import io, xlrd
-book = xlrd.open_workbook('mayor.xls', formatting_info=True, encoding_override='cp1252', logfile=io.StringIO())
+book = xlrd.open_workbook('mayor.xls', formatting_info=True, logfile=io.StringIO())
 sheet = book.sheet_by_index(0)
 print([sheet.colinfo_map[column].width for column in range(4)])")py"),
               "[4608, 2560, 4608, 4608]\n");
