@@ -27,8 +27,8 @@ std::string TextField(const Variant& value, size_t width, const NumberSymbols& s
 // The number with as many decimals as the field has characters after its point, but for the commas that end
 // it: they divide by 1,000 and stand for no digit.
 std::string NumericText(const DecimalDigits& number, std::string_view field, const NumberSymbols& symbols,
-                        bool grouping) {
-    std::string text = FormatPattern(number, field, symbols, grouping);
+                        NumberForm form) {
+    std::string text = FormatPattern(number, field, symbols, form);
     const size_t point = field.find('.');
     if (point == npos) return text;
 
@@ -79,8 +79,8 @@ private:
         const Variant& value = NextValue();
         const std::string asText = ToText(value, m_symbols);
         const DecimalDigits number = Trim(asText).empty() ? DecimalDigits() : ToDigits(value, m_symbols);
-        const std::string text = FitNumber(static_cast<int>(field.size()), [&](bool grouping) {
-            return NumericText(number, field, m_symbols, grouping);
+        const std::string text = FitNumber(static_cast<int>(field.size()), [&](NumberForm form) {
+            return NumericText(number, field, m_symbols, form);
         });
         AddField(asText.starts_with('-') ? std::string(kRedOn).append(text).append(kRedOff) : text);
     }
@@ -113,7 +113,7 @@ std::string UsingText(std::string_view picture, const Variant& value, const Numb
     if (const size_t cents = pattern.find("#.##"); cents != npos) pattern.replace(cents, 4, "0.00");
     const DecimalDigits number = ToDigits(value, symbols);
     return FitNumber(static_cast<int>(width),
-                     [&](bool grouping) { return FormatPattern(number, pattern, symbols, grouping); });
+                     [&](NumberForm form) { return FormatPattern(number, pattern, symbols, form); });
 }
 
 }  // namespace

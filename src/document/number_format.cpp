@@ -86,33 +86,38 @@ std::string WithoutGroupingMarks(std::string_view pattern) {
     return rest;
 }
 
-void AppendIntegerPart(std::string& text, const DecimalDigits& number, std::string_view pattern, bool grouped,
-                       const NumberSymbols& symbols) {
+// A character of the pattern that stands for no digit.
+void AppendLiteral(std::string& text, char c, bool currency) {
+    if (currency || c != kCurrencySign) text += c;
+}
+
+void AppendIntegerPart(std::string& text, const DecimalDigits& number, std::string_view pattern,
+                       NumberForm form, const NumberSymbols& symbols) {
     const size_t zero = pattern.find('0');
 
     int toWrite = std::max(number.IntegerDigits(), zero == npos ? 0 : CountPlaces(pattern.substr(zero)));
     const auto writeDownTo = [&](int power) {
-        while (toWrite > power) AppendIntegerDigit(text, number, --toWrite, grouped, symbols);
+        while (toWrite > power) AppendIntegerDigit(text, number, --toWrite, form.grouped, symbols);
     };
     int placesLeft = CountPlaces(pattern);
     for (const char c : pattern) {
         if (IsPlace(c)) {
             writeDownTo(--placesLeft);
         } else {
-            text += c;
+            AppendLiteral(text, c, form.currency);
         }
     }
     writeDownTo(0);
 }
 
-void AppendFraction(std::string& text, const DecimalDigits& number, std::string_view pattern) {
+void AppendFraction(std::string& text, const DecimalDigits& number, std::string_view pattern, bool currency) {
     // Up to the last "0"; with none, the position after "not found" is the start.
     const int shown =
         std::max(number.FractionDigits(), CountPlaces(pattern.substr(0, pattern.rfind('0') + 1)));
     int place = 0;
     for (const char c : pattern) {
         if (!IsPlace(c)) {
-            text += c;
+            AppendLiteral(text, c, currency);
         } else if (++place <= shown) {
             text += number.Digit(-place);
         }
@@ -139,12 +144,12 @@ std::string FormatNumber(DecimalDigits number, int decimals, bool grouped, const
 }
 
 std::string FormatPattern(DecimalDigits number, std::string_view written, const NumberSymbols& symbols,
-                          bool grouping) {
+                          NumberForm form) {
     std::string unscaled(written);
     number.DivideByPowerOfTen(kPowersPerScalingComma * TakeScalingCommas(unscaled));
     const std::string unmarked = WithoutGroupingMarks(unscaled);
     const std::string_view pattern = unmarked;
-    const bool grouped = grouping && pattern.size() < unscaled.size();
+    const bool grouped = form.grouped && pattern.size() < unscaled.size();
     const size_t point = pattern.find('.');
     const std::string_view fraction = point == npos ? std::string_view() : pattern.substr(point + 1);
     const bool negative = number.IsNegative();
@@ -152,9 +157,9 @@ std::string FormatPattern(DecimalDigits number, std::string_view written, const 
 
     std::string text;
     if (negative) text += '-';
-    AppendIntegerPart(text, number, pattern.substr(0, point), grouped, symbols);
+    AppendIntegerPart(text, number, pattern.substr(0, point), {grouped, form.currency}, symbols);
     if (point != npos) text += symbols.decimal;
-    AppendFraction(text, number, fraction);
+    AppendFraction(text, number, fraction, form.currency);
     return text;
 }
 

@@ -31,8 +31,8 @@ std::string NumberItem(const DecimalDigits& number, const NumberField& field, co
     if (!std::in_range<int16_t>(total)) throw Error(ErrorCode::Overflow);
     if (number.IsZero() && !field.printZero) return Blanks(total);
 
-    std::string item = FitNumber(field.width, [&](bool grouped) {
-        return FormatNumber(number, field.decimals, field.grouped && grouped, symbols);
+    std::string item = FitNumber(field.width, [&](NumberForm form) {
+        return FormatNumber(number, field.decimals, field.grouped && form.grouped, symbols);
     });
     if (field.fill != 0) item += Blanks(field.fill);
     return item;
@@ -63,9 +63,9 @@ void PrnNum2Str(Document& document, const Variant& value, int16_t width, int16_t
     std::string item;
     const bool formatted = Routine{kPaginor, "PrnNum2Str"}.Step(10, [&] {
         const DecimalDigits number = ToDigits(value, document.symbols);
-        item = FitNumber(width, [&](bool grouped) {
-            return fixed.prefix +
-                   FormatNumber(number, fixed.decimals, fixed.grouped && grouped, document.symbols);
+        item = FitNumber(width, [&](NumberForm form) {
+            return (form.currency ? fixed.prefix : "") +
+                   FormatNumber(number, fixed.decimals, fixed.grouped && form.grouped, document.symbols);
         });
     });
     if (formatted) document.Prn(item);

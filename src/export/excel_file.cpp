@@ -27,10 +27,13 @@ enum RecordNumber : uint16_t {
     kColumnWidth = 0x24,
     kPrintGridLines = 0x2B,
     kFont = 0x31,
+    kCodePage = 0x42,
 };
 
 constexpr uint16_t kVersion = 2;
 constexpr uint16_t kWorksheet = 0x10;
+// Text is Windows-1252; a reader that is not told so takes it as ASCII and stops at the first accent.
+constexpr uint16_t kWindows1252 = 1252;
 constexpr int kTwipsPerPoint = 20;
 constexpr int kWidthUnitsPerCharacter = 256;
 // As many as a record's length can count.
@@ -107,7 +110,8 @@ int32_t ExcelFile::CreateFile(const std::wstring& path) {
         if (FileExists(path)) RemoveFile(path);
         m_stage = Stage::Writing;
         m_file.emplace(File(path, File::Mode::Create));
-        Write(Record(kBeginningOfFile, MKI(kVersion) + MKI(kWorksheet)));
+        Write(Record(kBeginningOfFile, MKI(kVersion) + MKI(kWorksheet)) +
+              Record(kCodePage, MKI(kWindows1252)));
         WriteDefaultFormats();
         m_breaks.clear();
     });

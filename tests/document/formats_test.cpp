@@ -86,7 +86,7 @@ TEST_F(Formats, ANumberTooWideForItsFieldDropsItsGroupingAndThenFillsItWithHashe
         LF();
     }
     EXPECT_EQ(Written([&] { control.PrnNum2Str(-1234.5, 9, 6, 0); }), "$-1234.50^95");
-    EXPECT_EQ(Written([&] { control.PrnNum2Str(-1234.5, 8, 6, 0); }), "########^95");
+    EXPECT_EQ(Written([&] { control.PrnNum2Str(-1234.5, 8, 5, 0); }), "-1234.50^95");
     EXPECT_EQ(Written([&] { control.PrnNum2Str(-12345, 5, 4, 0); }), "#####^95");
     LF();
 
@@ -109,6 +109,56 @@ TEST_F(Formats, ANumberTooWideForItsFieldDropsItsGroupingAndThenFillsItWithHashe
     EXPECT_EQ(Written([&] { control.Using("#,##0.00", -1234.5, 0); }), "-1234,50^95");
     LF();
     EXPECT_EQ(Line("#,##0.00", {-1234.5}), "^80-1234,50^81^95\r\n");
+}
+
+// The "$" is the report's own, whatever currency the locale has: it goes before any digit does, and stays
+// wherever there is room for it.
+TEST_F(Formats, ANumberTooWideForItsFieldDropsItsCurrencySignAfterItsGrouping) {
+    for (const bool decimalComma : {false, true}) {
+        if (decimalComma) UseDecimalComma();
+        const auto local = [&](std::string text) {
+            for (char& c : text) {
+                if (decimalComma && (c == '.' || c == ',')) c = c == '.' ? ',' : '.';
+            }
+            return text + "^95";
+        };
+        const std::tuple<Variant, int16_t, int16_t, std::string> amounts[] = {
+            {-1234.5, 10, 6, "$-1,234.50"},
+            {-1234.5, 9, 6, "$-1234.50"},
+            {-1234.5, 8, 6, "-1234.50"},
+            {-1234.5, 8, 3, "-1234.50"},
+            {1234.5, 7, 3, "1234.50"},
+            {-1234.5, 7, 6, "#######"},
+            {0, 5, 3, "$0.00"},
+            {0, 4, 3, "0.00"},
+        };
+        for (const auto& [value, width, format, text] : amounts) {
+            EXPECT_EQ(Written([&] { control.PrnNum2Str(value, width, format, 0); }), local(text))
+                << width << ' ' << format;
+        }
+        LF();
+
+        const std::tuple<std::string, Variant, std::string> pictures[] = {
+            {"$$,###.##", 1234.5, " $1234.50"},
+            {"$$,###.##", 123456.78, "123456.78"},
+            {"$$,###.##", -12345.67, "-12345.67"},
+            {"$$,###.##", 1234567.8, "#########"},
+            {"$#,###.##", 123456.78, "123456.78"},
+            {"$#,###.##", 12345.67, "$12345.67"},
+            {"$$###", 12345, "12345"},
+            {"$$###", 123456, "#####"},
+            {"#,##0.00 $", 12345.5, "12345.50 $"},
+            {"#,##0.00 $", 123456.5, "123456.50 "},
+        };
+        for (const auto& [picture, value, text] : pictures) {
+            EXPECT_EQ(Written([&] { control.Using(picture, value, 0); }), local(text)) << picture;
+        }
+        LF();
+
+        // A "$" before a PrintUSING field is text of the line, not of the field.
+        EXPECT_EQ(Line("$#,###.## $####.##", {-1234.5, 123456.78}),
+                  local("$^95^80-1234.50^81") + local(" $") + local("#######") + "\r\n");
+    }
 }
 
 TEST_F(Formats, ANegativeAmountThatRoundsToZeroKeepsItsSign) {

@@ -30,6 +30,19 @@ protected:
         }
         return proposed;
     }
+
+    // The report exported to CSV, its fields with Mexico's symbols in any locale.
+    std::string ExportedCsvRows() {
+        boxes.Expect(L"terminada.");
+        Command(vbExportar_CSV, L"mayor.csv");
+        return OutputOf(kPrintCsv + std::string(DecimalComma() ? " | tr ., ,." : ""));
+    }
+
+    std::string ExportedWorksheetRows() {
+        boxes.Expect(L"¿Desea abrir el arhivo?", IDNO);
+        Command(vbExportar_XLS, L"mayor.xls");
+        return WorksheetRows("mayor.xls");
+    }
 };
 
 // The compressed stream of a saved report, with its first bytes back in front. It is longer than the header.
@@ -307,16 +320,43 @@ TEST_F(Files, AnAmountTooWideForItsFieldKeepsItsSignAndDigitsInAnyLocale) {
                 ElementsAre(Local(L"^80-12345.67^95^81########^95-1234.50^95 ^95\r\n"
                                   L"^80-1234.50^81^95 ########^95\r\n-1234.50^95123457 mil^95\r\n")));
 
-    boxes.Expect(L"terminada.");
-    Command(vbExportar_CSV, L"mayor.csv");
-    const std::string asInMexico = DecimalComma() ? " | tr ., ,." : "";
-    EXPECT_EQ(OutputOf(kPrintCsv + asInMexico),
-              "-12345.67|########|-1234.50||\n-1234.50|########|\n-1234.50|123457 mil|\n");
-    boxes.Expect(L"¿Desea abrir el arhivo?", IDNO);
-    Command(vbExportar_XLS, L"mayor.xls");
-    EXPECT_EQ(WorksheetRows("mayor.xls"),
+    EXPECT_EQ(ExportedCsvRows(), "-12345.67|########|-1234.50||\n-1234.50|########|\n-1234.50|123457 mil|\n");
+    EXPECT_EQ(ExportedWorksheetRows(),
               "-12345.67 [#,##0.00]|<########|-1234.5 [#,##0.00]|<\n"
               "-1234.5 [#,##0.00]|<########\n-1234.5 [#,##0.00]|<123457 mil\n");
+}
+
+// An amount that has no room for its "$" keeps its digits, and is then a number in the worksheet whatever the
+// locale's currency. Where the "$" is not the locale's, an amount that keeps it stays text there, as before.
+TEST_F(Files, AnAmountTooWideForItsFieldGivesUpItsDollarSignBeforeItsDigitsInAnyLocale) {
+    BeginWithoutHeader(control);
+    control.Call("PrnNum2Str", -1234.5, 8, 3);
+    control.Call("PrnNum2Str", -1234.5, 10, 6);
+    control.Call("PrnNum2Str", -1234567.5, 8, 6);
+    control.Call("Using", L"$$,###.##", 123456.78);
+    control.Call("Using", L"$$,###.##", 1234.5);
+    control.Call("LF");
+    control.Call("PrintUSING", L"$#,###.## $$#####", Array(-1234.5, -123456));
+    EXPECT_THAT(EndAndReadPages(control),
+                ElementsAre(Local(L"-1234.50^95$-1,234.50^95########^95123456.78^95 $1234.50^95 ^95\r\n"
+                                  L"$^95^80-1234.50^81^95 $$^95^80#####^81^95\r\n")));
+
+    EXPECT_EQ(ExportedCsvRows(), "-1234.50|$-1,234.50|########|123456.78|$1234.50||\n$|-1234.50|$$|#####|\n");
+    const std::string kept = DecimalComma()
+                                 ? "<$-1.234,50|<########|123456.78 [#,##0.00]|<$1234,50"
+                                 : "-1234.5 [#,##0.00]|<########|123456.78 [#,##0.00]|1234.5 [#,##0.00]";
+    EXPECT_EQ(ExportedWorksheetRows(),
+              "-1234.5 [#,##0.00]|" + kept + "|<\n<$|-1234.5 [#,##0.00]|<$$|<#####\n");
+}
+
+// A reader that is not told the code page finds it in the file.
+TEST_F(Files, TheWorksheetNamesItsCodePageSoThatItsAccentsReadAsWritten) {
+    BeginWithoutHeader(control);
+    for (const wchar_t* text : {L"Póliza", L"Bajío", L"Ñandú", L"€ 5"}) control.Call("Prn", text, 8);
+    control.Call("PrnNum", 1234.5, 10, 2, true);
+    control.Call("LF");
+    control.Call("EndDoc");
+    EXPECT_EQ(ExportedWorksheetRows(), "<Póliza|<Bajío|<Ñandú|<€ 5|1234.5 [#,##0.00]|<\n");
 }
 
 // The widths as xlrd reads them, in 1/256 of a character, for the first four columns.
@@ -325,7 +365,7 @@ TEST_F(Files, AColumnWidthBelowOneCharacterIsLeftOut) {
     boxes.Expect(L"¿Desea abrir el arhivo?", IDNO);
     Command(vbExportar_XLS, L"mayor.xls");
     EXPECT_EQ(OutputOf(R"py(/usr/bin/python3 -c "import io, xlrd
-book = xlrd.open_workbook('mayor.xls', formatting_info=True, encoding_override='cp1252', logfile=io.StringIO())
+book = xlrd.open_workbook('mayor.xls', formatting_info=True, logfile=io.StringIO())
 sheet = book.sheet_by_index(0)
 print([sheet.colinfo_map[column].width for column in range(4)])")py"),
               "[4608, 2560, 4608, 4608]\n");

@@ -37,14 +37,14 @@ int32_t Cell(ExcelFile& file, Kind kind, int32_t row, const Variant& value) {
     return file.WriteValue(kind, 0, Alignment::Left, 0, row, 1, value, 0);
 }
 
-TEST_F(ExcelFiles, ANewFileHoldsTheFormatTableAlone) {
+TEST_F(ExcelFiles, ANewFileNamesItsCodePageAndHoldsTheFormatTable) {
     WriteWholeFile("a.xls", std::string(5000, 'x'));
     EXPECT_EQ(Records([](ExcelFile&) {}), "");
     const std::string bytes = ReadWholeFile("a.xls");
-    EXPECT_EQ(Hex(bytes.substr(0, 14)), "09 00 04 00 02 00 10 00 1F 00 02 00 17 00");
+    EXPECT_EQ(Hex(bytes.substr(0, 20)), "09 00 04 00 02 00 10 00 42 00 02 00 E4 04 1F 00 02 00 17 00");
 
     std::vector<std::string> formats;
-    for (size_t at = 14; bytes.at(at) == 0x1E; at += 4 + static_cast<size_t>(bytes[at + 2])) {
+    for (size_t at = 20; bytes.at(at) == 0x1E; at += 4 + static_cast<size_t>(bytes[at + 2])) {
         formats.push_back(bytes.substr(at + 5, static_cast<size_t>(bytes[at + 4])));
     }
     ASSERT_EQ(formats.size(), 24u);

@@ -89,6 +89,9 @@ TEST_F(FileExports, ReportLinesAreCutAtSeparators) {
         {"^9099,1.5,2,4,3^91A^50Arial^^519.5^B^52^95C", "AB,C,\n", "<AB|<C\n"},
         {"a^\r\nb^50\r\nc^95d", "a,\nb,\nc,d,\n", "<a\n<b\n<c|<d\n"},
         {"a\r\nb\xA4", "a,\nb\xA4,\n", "<a\n<b¤\n"},
+        // Octal, as a hex escape would take the "a" after the N with tilde.
+        {"P\xF3liza^95Baj\xEDo^95\321and\xFA^95\x80 5", "P\xF3liza,Baj\xEDo,\321and\xFA,\x80 5,\n",
+         "<Póliza|<Bajío|<Ñandú|<€ 5\n"},
         {"A|B   C!D", "A|B   C!D,\n", "<A|B   C!D\n"},
         {"\"A\" b^953\" x^953\", y", "\"\"\"A\"\" b\",3\" x,\"3\"\", y\",\n", "<\"A\" b|<3\" x|<3\", y\n"},
         {"uno\rdos^95tres\n\"4\"^95\n\r^95x", "\"uno\rdos\",\"tres\n\"\"4\"\"\",\"\n\r\",x,\n",

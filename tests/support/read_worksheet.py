@@ -8,9 +8,7 @@ import sys
 
 import xlrd
 
-book = xlrd.open_workbook(
-    sys.argv[1], formatting_info=True, ragged_rows=True, encoding_override="cp1252", logfile=io.StringIO()
-)
+book = xlrd.open_workbook(sys.argv[1], formatting_info=True, ragged_rows=True, logfile=io.StringIO())
 
 
 def describe(cell):
