@@ -20,7 +20,7 @@ TEST_F(Images, AFileIsLoadedOnceAndItsReferenceUsesPointsInEveryLocale) {
     EXPECT_TRUE(control.InsertaImagenArchivo(L"foto.bmp", {0.1f, 0, 0, 0}, true, false));
     EXPECT_EQ(report().CurrentPage(),
               "\xA4"
-              "1\r\n\r\n^95^901,1.5,2,4,3^91^95^901,0.1,0,2.54,1.27^91");
+              "1\r\n\r\n^901,1.5,2,4,3^91^901,0.1,0,2.54,1.27^91");
     EXPECT_EQ(pictures.loads, 1);
     EXPECT_FALSE(report().FindImage(1)->bStretch);
 }
