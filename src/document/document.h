@@ -155,7 +155,7 @@ private:
     int32_t m_lLineasPagina = 0;
     int32_t m_lColumna = 1;
     int32_t m_lMaxLinea = 0;
-    bool m_bEncabezadoEscrito = false;  // The uncounted header lines are on this page already.
+    bool m_bEncabezadoEscrito = false;  // The header lines and repeated pictures are on this page already.
     bool m_bUltimaPaginaGuardada = false;
     bool m_sheetOverflowLogged = false;
 };

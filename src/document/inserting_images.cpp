@@ -26,7 +26,9 @@ bool Document::InsertaImagenArchivo(std::wstring_view name, PictureBox box, bool
     });
     if (reference.empty()) return false;
 
-    Prn("");
+    // The page is started, but a picture takes no cell: the items after it keep their columns in the CSV and
+    // the worksheet.
+    Prn("", false);
     if (!m_buffer.AgregaSpooler(reference)) return false;
     return !repeat || routine.Step(20, [&] {
         if (images.m_asImagenesRepetidas.size() == kMaxRepeatedImages) throw Error(ErrorCode::Subscript);

@@ -132,12 +132,16 @@ void Document::StartPage() {
     if (!m_buffer.IsOpen()) throw Error(ErrorCode::InvalidArgument);
     if (settings.m_bManual) return;
 
+    // The automatic header always counts a line, so the page has started after it. The other two may count
+    // none, and the page then waits for its first line end: their header lines and repeated pictures are
+    // written once a page all the same.
     switch (settings.m_lTipoEncabezado) {
         case vbEncabezadoautomatico: return WriteAutomaticHeader();
         case vbEncabezadoSemiAutomatico:
             if (!std::exchange(m_bEncabezadoEscrito, true)) WriteHeaderLines();
             return;
         case vbEncabezadoManual:
+            if (std::exchange(m_bEncabezadoEscrito, true)) return;
             WriteHeaderLines();
             m_lLineaActual += settings.m_byEncabezados;
             return;

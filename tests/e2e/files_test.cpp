@@ -43,6 +43,22 @@ protected:
         Command(vbExportar_XLS, L"mayor.xls");
         return WorksheetRows("mayor.xls");
     }
+
+    // Ends the report and writes mayor.xls and mayor.csv.
+    void EndAndExportBoth() {
+        control.Call("EndDoc");
+        ExportedWorksheetRows();
+        ExportedCsvRows();
+    }
+
+    // The sum of the numbers in a column of mayor.xls, counted from 0, as xlrd reads them.
+    static std::string SumOfColumn(int column) {
+        return OutputOf(R"py(/usr/bin/python3 -c "import io, sys, xlrd
+column = int(sys.argv[1])
+sheet = xlrd.open_workbook('mayor.xls', logfile=io.StringIO()).sheet_by_index(0)
+print('%.2f' % sum(sheet.cell_value(row, column) for row in range(sheet.nrows) if sheet.cell_type(row, column) == xlrd.XL_CELL_NUMBER))" )py" +
+                        std::to_string(column));
+    }
 };
 
 // The compressed stream of a saved report, with its first bytes back in front. It is longer than the header.
@@ -270,11 +286,7 @@ TEST_F(Files, OrdersWithAMemoSumInTheirColumnInAnyLocale) {
     }
     // A line of fields is one item, with the memo in its second field.
     control.Call("PrintUSING", LR"(\    \ \          \ ##,###.##)", Array(L"00124", L"tres\r\ncuatro", 10));
-    control.Call("EndDoc");
-    boxes.Expect(L"¿Desea abrir el arhivo?", IDNO);
-    Command(vbExportar_XLS, L"mayor.xls");
-    boxes.Expect(L"terminada.");
-    Command(vbExportar_CSV, L"mayor.csv");
+    EndAndExportBoth();
 
     EXPECT_EQ(WorksheetRows("mayor.xls"), R"(
 <00121|<plano|123.45 [#,##0.00]|<050306
@@ -284,10 +296,7 @@ TEST_F(Files, OrdersWithAMemoSumInTheirColumnInAnyLocale) {
 <00124|<tres
 |<cuatro|10.0 [#,##0.00]
 )");
-    EXPECT_EQ(OutputOf(R"py(/usr/bin/python3 -c "import io, xlrd
-sheet = xlrd.open_workbook('mayor.xls', logfile=io.StringIO()).sheet_by_index(0)
-print('%.2f' % sum(sheet.cell_value(row, 2) for row in range(sheet.nrows) if sheet.cell_type(row, 2) == xlrd.XL_CELL_NUMBER))")py"),
-              "1234568023.07\n");
+    EXPECT_EQ(SumOfColumn(2), "1234568023.07\n");
     // Gnumeric reads the numbers alone of a worksheet of this kind.
     EXPECT_EQ(
         OutputOf("LC_ALL=C ssconvert -O 'format=raw separator=|' --export-type=Gnumeric_stf:stf_assistant "
@@ -302,6 +311,36 @@ print('%.2f' % sum(sheet.cell_value(row, 2) for row in range(sheet.nrows) if she
 00123|plano|-0.50|050306|
 00124|tres|
 |cuatro|10.00|
+)");
+}
+
+// The host's logo before the first row and a stamp between two items of another: every amount stays in the
+// amounts' column, where a spreadsheet sums them.
+TEST_F(Files, APictureTakesNoCellAndTheAmountsSumInTheirColumnInAnyLocale) {
+    control.Call("ConfigurarEmpresa", L"Empresa", L"");
+    control.Call("Inicializa", false, false);
+    control.Call("ConfigurarDirectoArchivo");
+    const std::wstring photo = MakePicture("photo.bmp");
+    control.Call("InsertaImagenArchivo", photo, 14, 1, 4, 2);
+    for (int row = 1; row <= 3; ++row) {
+        control.Call("Prn", L"Póliza " + std::to_wstring(row), 10);
+        if (row == 2) control.Call("InsertaImagenArchivo", photo, 2, 5, 1, 1);
+        control.Call("PrnNum", row * 1000.25, 12, 2, true);
+        control.Call("LF");
+    }
+    EndAndExportBoth();
+
+    EXPECT_EQ(WorksheetRows("mayor.xls"), R"(
+<Póliza 1|1000.25 [#,##0.00]
+<Póliza 2|2000.5 [#,##0.00]
+<Póliza 3|3000.75 [#,##0.00]
+)");
+    EXPECT_EQ(SumOfColumn(1), "6001.50\n");
+    const std::string asInMexico = DecimalComma() ? " | tr ., ,." : "";
+    EXPECT_EQ(OutputOf(kPrintCsv + asInMexico), R"(
+Póliza 1|1,000.25|
+Póliza 2|2,000.50|
+Póliza 3|3,000.75|
 )");
 }
 

@@ -166,6 +166,41 @@ TEST_F(Pdf, PicturesOfEveryKindKeepTheirColours) {
     }
 }
 
+// Also under a header that counts no line, whose page starts only when its first line ends, a picture that
+// repeats is placed once on each page, however many items that first line holds.
+TEST_F(Pdf, ARepeatedPictureIsPlacedOnceOnEachPage) {
+    const std::wstring photo = MakePicture("photo.jpg");
+    const std::pair<int, int> headers[] = {{vbEncabezadoautomatico, 0},
+                                           {vbEncabezadoSemiAutomatico, 0},
+                                           {vbEncabezadoManual, 0},
+                                           {vbEncabezadoManual, 2}};
+    for (const auto& [kind, lines] : headers) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind << ", header lines " << lines);
+        control.Call("ConfigurarEmpresa", L"Empresa", L"");
+        control.Call("Inicializa", false, false);
+        control.Call("ConfigurarDirectoArchivo");
+        control.Call("ConfigurarEncabezado", kind);
+        for (int i = 0; i < lines; ++i) control.Call("Encabezado", L"Concepto   Cargo   Abono");
+        EXPECT_TRUE(control.Call("InsertaImagenArchivo", photo, 14, 8, 4, 2, false, true).Bool());
+        for (int page = 1; page <= 2; ++page) {
+            if (page == 2) control.Call("FF");
+            for (const wchar_t* item : {L"Concepto", L"Cargo", L"Abono"}) control.Call("Prn", item);
+            control.Call("LF");
+            control.Call("PrnLf", L"Hoja " + std::to_wstring(page));
+        }
+        control.Call("EndDoc");
+        ASSERT_TRUE(control.Call("SAVE_PDF", L"repetida.pdf").Bool());
+
+        EXPECT_THAT(TextOfPdf("repetida.pdf"), HasSubstr("ConceptoCargoAbono\nHoja 2\n"));
+        EXPECT_EQ(OutputOf("pdfinfo repetida.pdf | grep Pages: | tr -s ' '"), "Pages: 2\n");
+        EXPECT_EQ(OutputOf("qpdf --qdf --object-streams=disable repetida.pdf - | grep -ac ' Do$'"), "2\n");
+        // Where the photograph's halves are on the second page, at ten dots to the centimetre.
+        EXPECT_EQ(OutputOf("pdftoppm -r 25.4 -f 2 -l 2 repetida.pdf | convert - -posterize 2 -format "
+                           "'%[hex:p{154,92}] %[hex:p{174,92}]' -depth 8 info:"),
+                  "0000FF 00FF00");
+    }
+}
+
 TEST_F(Pdf, AReportThatFilledThePageStoreHasThoseAndNoMore) {
     FillThePageStore(control);
     control.Call("show");

@@ -245,6 +245,28 @@ TEST_F(Printing, APictureIsFittedIntoItsBoxEitherWayUp) {
     }
 }
 
+// The manual header with no header lines starts a page only when its first line ends: a picture that
+// repeats is still drawn once on each sheet.
+TEST_F(Printing, ARepeatedPictureIsDrawnOnceOnEachSheet) {
+    Begin();
+    control.Call("ConfigurarEncabezado", vbEncabezadoManual);
+    control.Call("ConfigurarDirectoImpresora", false, kDefaultPrinter, L"");
+    control.Call("InsertaImagenArchivo", MakePicture("photo.bmp"), 12, 5, 4, 2, false, true);
+    for (int page = 1; page <= 2; ++page) {
+        if (page == 2) control.Call("FF");
+        for (const wchar_t* item : {L"Concepto", L"Cargo", L"Abono"}) control.Call("Prn", item);
+        control.Call("LF");
+    }
+    control.Call("EndDoc");
+
+    const auto jobs = spool.Take();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_THAT(Matches(jobs[0].bytes, R"(\n%%Page: (\d+))"), ElementsAre("1", "2"));
+    // Each drawing of a picture is one image operator of its own.
+    EXPECT_EQ(Matches(jobs[0].bytes, R"(\n(image)\n)").size(), 2u);
+    EXPECT_THAT(TextOfJob(jobs[0]), HasSubstr("ConceptoCargoAbono"));
+}
+
 TEST_F(Printing, ARawJobIsExactAndVerifyingRepeatsItsFirstPage) {
     Begin();
     control.Call("ConfigurarImpresion", false, true, false, false);

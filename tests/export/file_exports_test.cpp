@@ -1,6 +1,7 @@
 // The CSV, worksheet and text exports, as the commands run them.
 #include <bit>
 #include <filesystem>
+#include <functional>
 
 #include "common/error.h"
 #include "common/little_endian.h"
@@ -87,6 +88,8 @@ TEST_F(FileExports, ReportLinesAreCutAtSeparators) {
         {"^80  -5.00^95^81 ^81\r\n", "-5.00,\n", "-5.0 [#,##0.00]\n"},
         {"  \r\n^1 \r\n\r\nx", "\nx,\n", "\n<x\n"},
         {"^9099,1.5,2,4,3^91A^50Arial^^519.5^B^52^95C", "AB,C,\n", "<AB|<C\n"},
+        // A picture used to write an empty cell before itself; reports saved then still read so.
+        {"^95^901,1,1,1,1^91a^95b^95\r\n", ",a,b,\n", "|<a|<b\n"},
         {"a^\r\nb^50\r\nc^95d", "a,\nb,\nc,d,\n", "<a\n<b\n<c|<d\n"},
         {"a\r\nb\xA4", "a,\nb\xA4,\n", "<a\n<b¤\n"},
         // Octal, as a hex escape would take the "a" after the N with tilde.
@@ -102,6 +105,37 @@ TEST_F(FileExports, ReportLinesAreCutAtSeparators) {
         Adopt({line});
         EXPECT_EQ(Csv(), csv);
         EXPECT_EQ(Sheet(), sheet);
+    }
+}
+
+// Whichever call puts it there, before the first row or between two items: the amounts stay in their column.
+TEST_F(FileExports, APictureTakesNoCell) {
+    pictures.Add(L"logo.bmp", 96, 48);
+    pictures.handles[1] = pictures.files[L"logo.bmp"];
+    const std::function<void()> inserts[] = {
+        [&] {
+            control.InsertaImagenArchivo(L"logo.bmp", {1, 1, 1, 1}, false, false);
+        },
+        [&] {
+            control.InsertaImagenHdc(1, {1, 1, 1, 1});
+        },
+        [&] {
+            control.InsertaImagenWindow("1", {1, 1, 1, 1});
+        },
+    };
+    for (const auto& insert : inserts) {
+        Begin();
+        insert();
+        report().Prn("uno");
+        report().Prn("1.50");
+        report().LF();
+        report().Prn("dos");
+        insert();
+        report().Prn("2.50");
+        report().LF();
+        Row("tres");
+        EXPECT_EQ(Csv(), "\nuno,1.50,\ndos,2.50,\ntres,\n");
+        EXPECT_EQ(Sheet(), "\n<uno|1.5 [#,##0.00]\n<dos|2.5 [#,##0.00]\n<tres\n");
     }
 }
 
