@@ -14,6 +14,8 @@ constexpr int32_t kMargin = 16;
 constexpr int32_t kPageGap = 16;
 constexpr int32_t kUsualUnit = 50;
 constexpr int32_t kHorizontalStepsPerUnit = 5;
+// The pages are no wider in a long report, and a step across stays what it is in a short one.
+constexpr int32_t kHorizontalStep = kUsualUnit / kHorizontalStepsPerUnit;
 constexpr int32_t kMaxScrollValue = 32767;
 // A fitted page leaves this percentage of the margin free.
 constexpr int32_t kFitAllowance = 120;
@@ -117,7 +119,7 @@ void Canvas::ChooseUnit(int32_t pageCount) {
 
 void Canvas::SetHorizontalRange() {
     if (view.width >= g_lPreviewAnchoPagina + kMargin) return SetMax(HS, 0);
-    SetMax(HS, ToLong((g_lPreviewAnchoPagina + 2.0 * kMargin - view.width) / Unit(Axis::Horizontal)));
+    SetMax(HS, ToLong((g_lPreviewAnchoPagina + 2.0 * kMargin - view.width) / kHorizontalStep));
     HS.LargeChange = kHorizontalStepsPerUnit;
 }
 
@@ -136,9 +138,8 @@ void Canvas::SetVerticalRange(int32_t pageCount) {
     VS.LargeChange = LargeChange(view.height, unit);
 }
 
-double Canvas::Unit(Axis axis) const {
-    return static_cast<double>(g_lPreviewPasoScroll) /
-           (axis == Axis::Horizontal ? kHorizontalStepsPerUnit : 1);
+int32_t Canvas::Unit(Axis axis) const {
+    return axis == Axis::Horizontal ? kHorizontalStep : g_lPreviewPasoScroll;
 }
 
 int64_t Canvas::Distance(int32_t page) const {
@@ -150,7 +151,7 @@ int64_t Canvas::StackBottom(int32_t pageCount) const {
 }
 
 Canvas::Position Canvas::Scrolled() const {
-    return {int64_t{MulDivRound(HS.Value, g_lPreviewPasoScroll, kHorizontalStepsPerUnit)} - iOffsetX,
+    return {int64_t{HS.Value} * kHorizontalStep - iOffsetX,
             int64_t{VS.Value} * g_lPreviewPasoScroll - iOffsetY};
 }
 
@@ -197,9 +198,9 @@ void Canvas::Rewind() {
 }
 
 void Canvas::Scroll(Axis axis, ScrollAction action, int32_t thumb) {
-    const bool turn = action == ScrollAction::PageBack || action == ScrollAction::PageForward;
-    if (turn && axis == Axis::Vertical && g_lPreviewPasoScroll != kUsualUnit)
-        return TurnScreen(action == ScrollAction::PageForward ? 1 : -1);
+    if (axis == Axis::Vertical && g_lPreviewPasoScroll != kUsualUnit) {
+        if (const auto rows = RowsOfAShortReport(action)) return ScrollTo(Scrolled().y + *rows);
+    }
     ScrollBar& bar = Bar(axis);
     int32_t wanted = bar.Value;
     switch (action) {
@@ -230,10 +231,17 @@ void Canvas::ScrollTo(int64_t row) {
     KeepLastPageInView();
 }
 
-// In a long report one step of the bar is most of a screen, and its large change more than one. A screen
-// turns by the same rows as in a short report.
-void Canvas::TurnScreen(int direction) {
-    ScrollTo(Scrolled().y + int64_t{direction} * LargeChange(view.height, kUsualUnit) * kUsualUnit);
+// In a long report one step of the bar is most of a screen or more, and its large change more than one. A
+// line and a screen move by the same rows as in a short report.
+std::optional<int64_t> Canvas::RowsOfAShortReport(ScrollAction action) const {
+    const int64_t screen = int64_t{LargeChange(view.height, kUsualUnit)} * kUsualUnit;
+    switch (action) {
+        case ScrollAction::LineBack: return -kUsualUnit;
+        case ScrollAction::LineForward: return kUsualUnit;
+        case ScrollAction::PageBack: return -screen;
+        case ScrollAction::PageForward: return screen;
+        default: return std::nullopt;
+    }
 }
 
 // The page being read stays where it is in the view. That is the row at the view's top, unless the page
@@ -280,8 +288,8 @@ bool Canvas::Drag(Axis axis, int32_t distance) {
 
 // From where the bar alone puts the view: whole steps go to the bar and the rest to the offset.
 void Canvas::MoveBy(Axis axis, int32_t distance) {
-    const int32_t steps = ToLong(std::trunc(distance / Unit(axis)));
-    Offset(axis) = ToLong(steps * Unit(axis) - distance);
+    const int32_t steps = distance / Unit(axis);
+    Offset(axis) = steps * Unit(axis) - distance;
     SetValue(Bar(axis), int64_t{Bar(axis).Value} + steps);
 }
 

@@ -60,7 +60,7 @@ public:
 private:
     ScrollBar& Bar(Axis axis) { return axis == Axis::Horizontal ? HS : VS; }
     int32_t& Offset(Axis axis) { return axis == Axis::Horizontal ? iOffsetX : iOffsetY; }
-    double Unit(Axis axis) const;
+    int32_t Unit(Axis axis) const;
     // From the top of the first page to the top of this one.
     int64_t Distance(int32_t page) const;
     int64_t StackBottom(int32_t pageCount) const;
@@ -71,7 +71,8 @@ private:
     void MoveBy(Axis axis, int32_t distance);
     // Puts that row of the canvas at the view's top, or as near as the bars and the last page allow.
     void ScrollTo(int64_t row);
-    void TurnScreen(int direction);
+    // How far that move of the vertical bar goes where one step is the usual unit; none for the others.
+    std::optional<int64_t> RowsOfAShortReport(ScrollAction action) const;
     struct Anchor {
         int64_t row, fromTop;
     };

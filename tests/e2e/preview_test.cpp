@@ -66,12 +66,24 @@ protected:
         Activate(window);
     }
 
+    void OpenNumbered(int pages) {
+        WriteNumberedPages(control, pages);
+        window = WaitForWindow(L"Impresión a pantalla");
+        Activate(window);
+    }
+
     HWND Canvas() const { return Children(window).at(0); }
     HWND Toolbar() const { return Children(window, TOOLBARCLASSNAMEW).at(0); }
     std::wstring PageBox() const { return TextOf(Children(window, WC_EDITW).at(0)); }
     std::wstring ZoomBox() const { return TextOf(Children(window, WC_EDITW).at(1)); }
     int ScrollPosition(size_t bar) const {
         return GetScrollPos(Children(window, WC_SCROLLBARW).at(bar), SB_CTL);
+    }
+    // The thumb's own length counts into the bar's range.
+    int LastScrollPosition(size_t bar) const {
+        SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
+        GetScrollInfo(Children(window, WC_SCROLLBARW).at(bar), SB_CTL, &info);
+        return info.nMax - static_cast<int>(info.nPage) + 1;
     }
 
     HWND Tips() const { return reinterpret_cast<HWND>(SendMessageW(Toolbar(), TB_GETTOOLTIPS, 0, 0)); }
@@ -320,9 +332,7 @@ TEST_F(Preview, TheFindBoxComposesWhatTheUserTypes) {
 }
 
 TEST_F(Preview, AJumpMakesItsPageCurrentAndEveryZoomKeepsIt) {
-    WriteNumberedPages(control, 300);
-    window = WaitForWindow(L"Impresión a pantalla");
-    Activate(window);
+    OpenNumbered(300);
     GoTo(L"150");
     const Place read{L"150 de 300", 150};
     EXPECT_EQ(Current(), read);
@@ -352,29 +362,63 @@ TEST_F(Preview, AJumpMakesItsPageCurrentAndEveryZoomKeepsIt) {
     Screenshot("last_250.png");
 }
 
-TEST_F(Preview, PageDownTurnsOneScreenHoweverLongTheReport) {
-    std::vector<Pixels> turned;
-    std::vector<int> pages;
-    for (const int count : {289, 19231}) {
-        WriteNumberedPages(control, count);
-        window = WaitForWindow(L"Impresión a pantalla");
-        Activate(window);
-        for (int i = 0; i < 10; ++i) {
-            Press(VK_NEXT);
+TEST_F(Preview, PageDownTurnsOneScreenAndTheArrowsOneLineHoweverLongTheReport) {
+    const struct {
+        WORD forward, back;
+        const char* name;
+    } keys[] = {{VK_NEXT, VK_PRIOR, "turned_"}, {VK_DOWN, VK_UP, "down_"}};
+    for (const auto& [forward, back, name] : keys) {
+        std::vector<Pixels> moved;
+        std::vector<int> pages;
+        for (const int count : {289, 19231}) {
+            OpenNumbered(count);
+            const Pixels top = Capture(Canvas());
+            for (int i = 0; i < 10; ++i) {
+                Press(forward);
+                if (count == 289) {
+                    moved.push_back(Capture(Canvas()));
+                    pages.push_back(control.Get("Pagina_Pos").Int());
+                } else {
+                    EXPECT_TRUE(Capture(Canvas()) == moved.at(i)) << name << i;
+                    EXPECT_EQ(control.Get("Pagina_Pos").Int(), pages.at(i)) << name << i;
+                }
+            }
+            Screenshot(name + std::to_string(count) + ".png");
+            for (int i = 0; i < 10; ++i) Press(back);
+            EXPECT_EQ(control.Get("Pagina_Pos").Int(), 1) << name;
+            EXPECT_TRUE(Capture(Canvas()) == top) << name << count;
+            Close(window);
+        }
+        EXPECT_FALSE(moved.front() == moved.back()) << name;
+        // Ten screens go over several pages, and ten lines stay within the first.
+        EXPECT_TRUE(forward == VK_NEXT ? pages.back() > 5 : pages.back() == 1) << name << pages.back();
+    }
+}
+
+TEST_F(Preview, AtTheLargestZoomEveryColumnOfTheLongestReportComesIntoView) {
+    PutSetting(L"Zoom", L"250");
+    std::vector<Pixels> across;
+    std::vector<int> ranges;
+    for (const int count : {289, 99999}) {
+        OpenNumbered(count);
+        const int most = LastScrollPosition(0);
+        ranges.push_back(most);
+        size_t seen = 0;
+        for (int i = 1; i <= most + 5; ++i) {
+            Press(VK_RIGHT);
+            if (i % 10 != 5 && i != most + 5) continue;
             if (count == 289) {
-                turned.push_back(Capture(Canvas()));
-                pages.push_back(control.Get("Pagina_Pos").Int());
+                across.push_back(Capture(Canvas()));
             } else {
-                EXPECT_TRUE(Capture(Canvas()) == turned.at(i)) << i;
-                EXPECT_EQ(control.Get("Pagina_Pos").Int(), pages.at(i)) << i;
+                EXPECT_TRUE(Capture(Canvas()) == across.at(seen++)) << i;
             }
         }
-        Screenshot("turned_" + std::to_string(count) + ".png");
-        for (int i = 0; i < 10; ++i) Press(VK_PRIOR);
-        EXPECT_EQ(control.Get("Pagina_Pos").Int(), 1);
+        EXPECT_EQ(ScrollPosition(0), most);
+        Screenshot("right_" + std::to_string(count) + ".png");
         Close(window);
     }
-    EXPECT_GT(pages.back(), 5);
+    EXPECT_EQ(ranges.front(), ranges.back());
+    EXPECT_GT(ranges.back(), 100);
 }
 
 TEST_F(Preview, TheLargestFontShowsAtEveryZoomWithNoBox) {

@@ -247,6 +247,64 @@ TEST_F(Moving, PageDownTurnsOneScreenAtEveryLength) {
     EXPECT_EQ(std::get<2>(seen[1].at(9)), 8);
 }
 
+// One step of the vertical bar grows with the report, so that the bar covers every page; neither a line nor a
+// column does.
+TEST_F(Moving, ArrowsAndTheBarsMoveAsFarAtEveryLength) {
+    using Seen = std::tuple<Texts, std::vector<PixelRect>, int32_t, std::pair<int32_t, int32_t>>;
+    const int32_t lengths[] = {289, 19231, kMaxPages};
+    std::vector<Seen> seen[std::size(lengths)];
+    for (size_t length = 0; length < std::size(lengths); ++length) {
+        ShowNumbered(lengths[length]);
+        control.LetZoom(int16_t{100});
+        window().ResizeCanvas({1000, 893});
+        const auto look = [&] {
+            seen[length].emplace_back(AllDrawn(), Sheets(), control.Pagina_Pos(),
+                                      std::pair(display().HS.Value, display().HS.Max));
+        };
+        const auto bar = [&](Axis axis, ScrollAction action, int times) {
+            for (int i = 0; i < times; ++i) {
+                window().User()->Scrolled(axis, action, 0);
+                look();
+            }
+        };
+        const auto key = [&](int code, int times) {
+            for (int i = 0; i < times; ++i) {
+                Key(code);
+                look();
+            }
+        };
+        key(kKeyDown, 10);
+        bar(Axis::Vertical, ScrollAction::LineForward, 4);
+        key(kKeyUp, 3);
+        bar(Axis::Vertical, ScrollAction::LineBack, 2);
+        Drag(0, -77);
+        key(kKeyDown, 2);
+        look();
+        for (const int16_t zoom : {250, 175}) {
+            control.LetZoom(zoom);
+            look();
+            key(kKeyRight, 30);
+            bar(Axis::Horizontal, ScrollAction::PageForward, 3);
+            Drag(-137, 0);
+            look();
+            bar(Axis::Horizontal, ScrollAction::End, 1);
+            key(kKeyLeft, 4);
+            bar(Axis::Horizontal, ScrollAction::LineBack, 2);
+            bar(Axis::Horizontal, ScrollAction::Thumb, 1);
+        }
+        key(kKeyHome, 1);
+        key(kKeyUp, 1);
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(seen[0], seen[2]);
+    // Ten lines down from the top, and at 250 % the first five of 119 steps across, each of 10 pixels.
+    EXPECT_EQ(std::get<1>(seen[2].at(9)).at(0).top, 16 - 500);
+    EXPECT_EQ(std::get<2>(seen[2].at(9)), 1);
+    const Seen& across = seen[2].at(22 + 5);
+    EXPECT_EQ(std::tuple(std::get<1>(across).at(0).left, std::get<3>(across)),
+              std::tuple(16 - 50, std::pair(5, 119)));
+}
+
 TEST_F(Moving, TheGoToDialogReadsItsNumber) {
     ShowNumbered(5);
     const auto goTo = [&](const wchar_t* text) {
