@@ -344,8 +344,8 @@ TEST_F(Files, AWorksheetThatIsOpenElsewhereIsReportedAndKept) {
 
 // A name that Windows refuses as a name is the bad file name error from every writer, whether the writer
 // makes its file under it or gives the file that name at the end, and the writer leaves no file. The save
-// dialog itself refuses those characters and has no room for so long a name: through it only a device's name
-// reaches a writer. A missing folder is still a missing folder.
+// dialog itself refuses those characters, and a path that long does not fit it: through it only a device's
+// name reaches a writer. A missing folder is still a missing folder.
 TEST_F(Files, ANameThatWindowsRefusesIsABadFileNameFromEveryWriter) {
     WriteLedger(control, {.pages = 2});
     const std::wstring folder = FullPath(L".") + L"\\";
