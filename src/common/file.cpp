@@ -23,20 +23,37 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kLargestTransfer = 1 << 30;
+// The failure of a call that the system refused for the name that it was given.
+constexpr int kRefusedName = -1;
 
 #ifdef _WIN32
 fs::path SystemPath(const std::wstring& path) {
     return path;
 }
 
+// The system's own errors for a name that it refuses as a name: a character that it refuses, a part too long.
+// The run time reports them with the errno of other failures (an invalid argument, a missing file), but
+// keeps them beside it.
+constexpr unsigned long kInvalidName = 123;
+constexpr unsigned long kBadPathName = 161;
+constexpr unsigned long kNameTooLong = 206;
+
 int OpenDescriptor(const fs::path& path, int flags) {
+    _doserrno = 0;
     // An export started inside another's yield must not empty the file that the first is still writing.
     const int sharing = flags & O_TRUNC ? SH_DENYWR : SH_DENYNO;
     return _wsopen(path.c_str(), flags | O_BINARY | O_NOINHERIT, sharing, S_IREAD | S_IWRITE);
 }
 
 int RemoveEntry(const fs::path& path) {
+    _doserrno = 0;
     return _wunlink(path.c_str());
+}
+
+// Just after OpenDescriptor or RemoveEntry failed.
+int NameCallFailure() {
+    const unsigned long system = _doserrno;
+    return system == kInvalidName || system == kBadPathName || system == kNameTooLong ? kRefusedName : errno;
 }
 
 int CutAt(int descriptor, int64_t size) {
@@ -58,6 +75,10 @@ int RemoveEntry(const fs::path& path) {
 int CutAt(int descriptor, int64_t size) {
     return ftruncate64(descriptor, size);
 }
+
+int NameCallFailure() {
+    return errno;
+}
 #endif
 
 Error FileError(int number, const std::wstring& path) {
@@ -71,6 +92,8 @@ Error FileError(int number, const std::wstring& path) {
         case EFBIG: return Error(ErrorCode::DiskFull, path);
         case EBADF: return Error(ErrorCode::BadFileNumber, path);
         case EIO: return Error(ErrorCode::DeviceIo, path);
+        case kRefusedName:
+        case ENAMETOOLONG: return Error(ErrorCode::BadFileNumber, path);
         default: return Error(ErrorCode::FileAccess, path);
     }
 }
@@ -107,9 +130,14 @@ bool HasRoomFor(const std::wstring& path, size_t bytes) {
 
 File::File(const std::wstring& path, Mode mode) : m_path(path), m_appending(mode == Mode::Append) {
     const int flags = OpenFlags(mode);
+    // Under a device's name the system opens the device, into which the file would vanish; the others it
+    // refuses would fail the same way here as in a rename, which tells no reason.
+    if ((flags & O_CREAT) && IsRefusedName(path)) throw Error(ErrorCode::BadFileNumber, path);
     m_descriptor = OpenDescriptor(SystemPath(path), flags);
+    if (IsOpen()) return;
+    const int failure = NameCallFailure();
     // What is missing when a file cannot be made is its folder.
-    if (!IsOpen()) throw FileError(errno == ENOENT && (flags & O_CREAT) ? ENOTDIR : errno, path);
+    throw FileError(failure == ENOENT && (flags & O_CREAT) ? ENOTDIR : failure, path);
 }
 
 File::File(File&& other) noexcept
@@ -221,8 +249,15 @@ void BufferedFile::Close() {
 
 WorkingFile::WorkingFile(const std::wstring& prefix, const std::wstring& suffix) {
     static std::atomic<uint32_t> serial;
+    // After a target whose name is as long as a name may be, the prefix is cut so that the working file's
+    // name is one too. A target whose name is longer is refused when the file is to take its name.
+    const size_t nameStart = prefix.find_last_of(L"\\/") + 1;
     for (;;) {
-        std::wstring path = prefix + std::to_wstring(getpid()) + L"-" + std::to_wstring(++serial) + suffix;
+        const std::wstring number = std::to_wstring(getpid()) + L"-" + std::to_wstring(++serial) + suffix;
+        std::wstring path = prefix;
+        const size_t room = kLongestName - std::min(number.size(), kLongestName);
+        if (path.size() - nameStart > room) path.resize(nameStart + room);
+        path += number;
         if (FileExists(path)) continue;
         const File created(path, File::Mode::CreateNew);
         m_path = std::move(path);
@@ -243,6 +278,9 @@ WorkingFile::~WorkingFile() {
 }
 
 void WorkingFile::MoveTo(const std::wstring& target) {
+    // The run time reports every rename that fails, but for a denied one, as a device error; a name that the
+    // system refuses is known by its form before.
+    if (IsRefusedName(target)) throw Error(ErrorCode::BadFileNumber, target);
     std::error_code status;
     fs::rename(SystemPath(m_path), SystemPath(target), status);
     if (status) throw FileError(status.default_error_condition().value(), target);
@@ -255,7 +293,27 @@ bool FileExists(const std::wstring& path) {
 }
 
 void RemoveFile(const std::wstring& path) {
-    if (RemoveEntry(SystemPath(path)) != 0) throw FileError(errno, path);
+    if (RemoveEntry(SystemPath(path)) != 0) throw FileError(NameCallFailure(), path);
+}
+
+bool IsRefusedName(std::wstring_view path) {
+    std::wstring_view name = path.substr(path.find_last_of(L"\\/") + 1);
+    // A name on a drive's current folder: "C:mayor.pdf".
+    if (name.size() >= 2 && name[1] == L':' && name.data() == path.data()) name.remove_prefix(2);
+    if (name.size() > kLongestName) return true;
+    constexpr std::wstring_view kRefused = L"<>:\"|?*";
+    if (std::ranges::any_of(name, [&](wchar_t c) { return c < L' ' || kRefused.find(c) != kRefused.npos; }))
+        return true;
+    // A device is named with or without an extension, and blanks before it.
+    std::wstring device(name.substr(0, name.find(L'.')));
+    device.erase(device.find_last_not_of(L' ') + 1);
+    std::ranges::transform(device, device.begin(), [](wchar_t c) {
+        return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+    });
+    static constexpr std::wstring_view kDevices[] = {L"CON", L"PRN", L"AUX", L"NUL"};
+    if (std::ranges::find(kDevices, device) != std::end(kDevices)) return true;
+    return device.size() == 4 && (device.starts_with(L"COM") || device.starts_with(L"LPT")) &&
+           device[3] >= L'1' && device[3] <= L'9';
 }
 
 }  // namespace velmora

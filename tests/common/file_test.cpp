@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/code_page.h"
 #include "common/error.h"
 #include "support/core_test.h"
 
@@ -64,6 +65,60 @@ TEST_F(Files, AWorkingFileReplacesItsTargetOrDisappears) {
     }
     EXPECT_EQ(ReadWholeFile("target"), "new");
     EXPECT_TRUE(std::filesystem::is_empty("temp"));
+}
+
+// A name that the system refuses is the bad file name error, whether the file is made under it or takes it at
+// the end; it is known before anything is written. A missing folder is still a missing folder.
+TEST_F(Files, ANameThatTheSystemRefusesIsABadFileName) {
+    std::filesystem::create_directory("carpeta");
+    const std::wstring longest(kLongestName, L'x');
+    const struct {
+        std::wstring name;
+        ErrorCode error;  // Or 0 when the name is good.
+    } cases[] = {
+        {L"a|b.csv", ErrorCode::BadFileNumber},
+        {L"a<b>.vmr", ErrorCode::BadFileNumber},
+        {L"carpeta/a?b", ErrorCode::BadFileNumber},
+        {L"tab\tb", ErrorCode::BadFileNumber},
+        {L"nul.xls", ErrorCode::BadFileNumber},
+        {L"carpeta\\Con", ErrorCode::BadFileNumber},
+        {L"com1.informe.txt", ErrorCode::BadFileNumber},
+        {L"LPT9 .prn", ErrorCode::BadFileNumber},
+        {longest + L"x", ErrorCode::BadFileNumber},
+        {longest + L"x/ventas.csv", ErrorCode::BadFileNumber},
+        {L"falta/ventas.csv", ErrorCode::PathNotFound},
+        {longest, ErrorCode{}},
+        {L"nulo.xls", ErrorCode{}},
+        {L"com10.txt", ErrorCode{}},
+        {L"lpt.prn", ErrorCode{}},
+        {L"carpeta/aux_1.pdf", ErrorCode{}},
+        {L"j.pérez 税.vmr", ErrorCode{}},
+    };
+    const auto errorOf = [](auto&& action) { return static_cast<ErrorCode>(ErrorNumberOf(action)); };
+    for (const auto& [name, error] : cases) {
+        SCOPED_TRACE(ToUtf8(name));
+        EXPECT_EQ(errorOf([&] { File(name, File::Mode::Create).Close(); }), error);
+        EXPECT_EQ(FileExists(name), error == ErrorCode{});
+        if (error == ErrorCode{}) RemoveFile(name);
+
+        // A rename says nothing of which folder is missing.
+        WorkingFile working(L"temp/");
+        const ErrorCode moved = errorOf([&] { working.MoveTo(name); });
+        if (error == ErrorCode::PathNotFound)
+            EXPECT_NE(moved, ErrorCode{});
+        else
+            EXPECT_EQ(moved, error);
+        EXPECT_EQ(FileExists(name), error == ErrorCode{});
+    }
+    EXPECT_TRUE(std::filesystem::is_empty("temp"));
+
+    // The working file beside a target of the longest name has a name that fits too.
+    const std::wstring longTarget(kLongestName, L'y');
+    EXPECT_TRUE(ReplaceWhole(longTarget, [](const std::wstring& working) {
+        File(working, File::Mode::Update).Write("whole");
+        return true;
+    }));
+    EXPECT_EQ(ReadWholeFile(ToUtf8(longTarget)), "whole");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The saved report and the worksheet, CSV and text exports, through the real save dialog.
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "common/code_page.h"
 #include "common/file.h"
@@ -417,6 +419,74 @@ TEST_F(Files, AWorksheetThatIsOpenElsewhereIsReportedAndKept) {
     boxes.Expect(L"PAGINOR.EXPORT_XLS", IDCANCEL);
     Command(vbExportar_XLS, L"mayor.xls");
     EXPECT_EQ(ReadWholeFile("mayor.xls"), "the earlier one");
+}
+
+// A name that Windows refuses as a name is the bad file name error from every writer, whether the writer
+// makes its file under it or gives the file that name at the end, and the writer leaves no file. The save
+// dialog itself refuses those characters, and a path that long does not fit it: through it only a device's
+// name reaches a writer. A missing folder is still a missing folder.
+TEST_F(Files, ANameThatWindowsRefusesIsABadFileNameFromEveryWriter) {
+    WriteLedger(control, {.pages = 2});
+    const std::wstring folder = FullPath(L".") + L"\\";
+    const std::wstring badName = L"Nombre o número de archivo incorrecto: ";
+    const std::wstring missing = L"No se ha encontrado la ruta de acceso: ";
+    const struct {
+        std::wstring extension;
+        std::wstring written;  // The extension of the file that the writer names.
+        bool byDialog;
+        std::function<void(const std::wstring&)> write;
+    } writers[] = {
+        {L".vmr", L".vmr", false,
+         [&](auto& file) { EXPECT_FALSE(control.Call("ArchivoGrabar", file).Bool()); }},
+        {L".pdf", L".pdf", false, [&](auto& file) { EXPECT_FALSE(control.Call("SAVE_PDF", file).Bool()); }},
+        {L".VMR", L".Pdf", false,
+         [&](auto& file) {
+             EXPECT_FALSE(
+                 control.Call("EmailSend", file, L"mayor", L"conta@example.mx", L"", L"", false, true)
+                     .Bool());
+         }},
+        {L".pdf", L".pdf", true, [&](auto& file) { Command(vbExportar_PDF, file); }},
+        {L".csv", L".csv", true, [&](auto& file) { Command(vbExportar_CSV, file); }},
+        {L".txt", L".txt", true, [&](auto& file) { Command(vbExportar_Txt, file); }},
+        {L".prn", L".prn", true, [&](auto& file) { Command(vbExportar_Prn, file); }},
+        {L".xls", L".xls", true, [&](auto& file) { Command(vbExportar_XLS, file); }},
+    };
+    const struct {
+        std::wstring name;
+        const std::wstring& description;
+        bool byDialog;
+    } names[] = {
+        {L"a|b", badName, false},
+        {L"a<b>", badName, false},
+        {L"nul", badName, true},
+        {L"Lpt1", badName, true},
+        {std::wstring(256, L'x'), badName, false},
+        {L"a|b\\mayor", badName, false},
+        {L"falta\\mayor", missing, false},
+    };
+    const auto files = [] {
+        auto names = NamesIn(".");
+        std::erase(names, L"nombre incorrecto.png");
+        return names;
+    };
+    const auto before = files();
+    bool printerTableMade = false;
+    for (const auto& [extension, written, byDialog, write] : writers) {
+        for (const auto& [name, description, alsoByDialog] : names) {
+            if (byDialog && !alsoByDialog) continue;
+            const std::wstring file = folder + name + written;
+            SCOPED_TRACE(ToUtf8(file));
+            if (extension == L".txt" && !std::exchange(printerTableMade, true))
+                boxes.Expect(L"¿Desea generar una predeterminada?", IDYES);
+            boxes.Expect(description + file, IDCANCEL, [&] {
+                if (name == L"a|b" && extension == L".vmr") Screenshot("nombre incorrecto.png");
+            });
+            write(folder + name + extension);
+            EXPECT_THAT(boxes.Seen().back().text, EndsWith(description + file));
+            EXPECT_THAT(boxes.Seen().back().title, EndsWith(&description == &badName ? L"  52" : L"  76"));
+            EXPECT_EQ(files(), before);
+        }
+    }
 }
 
 TEST_F(Files, ThePrinterFileIsTheRawPrintJob) {
