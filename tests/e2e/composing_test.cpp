@@ -188,9 +188,10 @@ TEST_F(Composing, PictureReferencesHaveAPointInAnyLocale) {
     }
     control.Call("LF");
     // 120 by 60 pixels at 96 to the inch.
-    EXPECT_THAT(EndAndReadPages(), ElementsAre(testing::StartsWith(L"^95^901,1.5,2,3.175,1.5875^91"
-                                                                   L"^95^902,1.5,2,3.175,1.5875^91"
-                                                                   L"^95^903,1.5,2,3.175,1.5875^91")));
+    // A picture takes no cell: the line's only cell is the blank that the line feed writes.
+    EXPECT_THAT(EndAndReadPages(), ElementsAre(L"^901,1.5,2,3.175,1.5875^91"
+                                               L"^902,1.5,2,3.175,1.5875^91"
+                                               L"^903,1.5,2,3.175,1.5875^91 ^95\r\n"));
 }
 
 // The tops of the words "uno" and "dos" on the first page of a PDF, in points.
