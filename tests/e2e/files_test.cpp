@@ -319,8 +319,9 @@ print('%.2f' % sum(sheet.cell_value(row, 2) for row in range(sheet.nrows) if she
 )");
 }
 
-// Rows of fields with a memo, and a memo by a picture of its own: each line of the memo is in every file, in
-// the memo's column, and the amounts after it are in the amounts' columns, as in a row without a memo.
+// Rows of fields with a memo, and a memo by a picture of its own: each line of the memo is in the text, the
+// PDF and Word in the memo's column, with the amounts after it in the amounts' columns as in a row without a
+// memo, and in the CSV and the worksheet in the memo's cell.
 TEST_F(Files, EachLineOfAMemoInALineOfFieldsIsInEveryFileInItsColumn) {
     control.Call("ConfigurarEmpresa", L"Empresa", L"");
     control.Call("Inicializa", false, false);
@@ -347,7 +348,27 @@ TEST_F(Files, EachLineOfAMemoInALineOfFieldsIsInEveryFileInItsColumn) {
     Command(vbExportar_CSV, L"mayor.csv");
     boxes.Expect(L"¿Desea abrir el arhivo?", IDNO);
     Command(vbExportar_XLS, L"mayor.xls");
+    RecordingOffice word(L"Word.Application");
+    control.Call("OnCommand", vbExportar_DOC);
 
+    // Word is given the text of a line a piece at a time.
+    std::vector<std::string> paragraphs(1);
+    for (const std::string& call : word.calls) {
+        constexpr std::string_view kTyped = "Selection.TypeText(\"";
+        if (call.starts_with(kTyped))
+            paragraphs.back() += call.substr(kTyped.size(), call.size() - kTyped.size() - 2);
+        if (call == "Selection.TypeParagraph()") paragraphs.emplace_back();
+    }
+    EXPECT_THAT(paragraphs, testing::IsSupersetOf({
+                                "A-1  uno   ",
+                                "     dos      5.00",
+                                "B-2  plano    5.00",
+                                "           dos      5.00",
+                                "Calle 5      1,234.50",
+                                "020124  Pago a proveedor      ",
+                                "        Factura 778           ",
+                                "        vence 31                     1,500.00         250.75",
+                            }));
     EXPECT_THAT(ReadWholeFile("polizas.txt"),
                 HasSubstr("POLIZAS\r\n\r\n"
                           "A-1  uno   \r\n"
