@@ -129,12 +129,13 @@ private:
     void WriteHeaderLines();
     void WriteRepeatedImages();
     void InsertaCodigoImpresionLetra(int32_t pitch);
-    // One line of an item with line breaks. Its first line counts the cells that it and what stands before
-    // it on its line end, and each later line opens with that many empty cells, so that the exports keep the
-    // item and those after it in their columns.
+    // One line of an item with line breaks. Each line counts the cells that it and what stands before it on
+    // its line end, and the line after it opens with that many empty cells, so that the exports keep the item
+    // and those after it in their columns. The later lines start at the column where the first one shows.
     struct ItemLine {
         bool first = true;
         int32_t cellsBefore = 0;
+        int32_t column = 1;
     };
     // Each is false when the item was not written.
     bool PlaceFitted(std::string_view item, int16_t& width, int32_t position, int32_t alignment,

@@ -19,9 +19,18 @@ bool LeavesLineOpen(const VariantArray& values) {
     return last && *last == ";";
 }
 
-// Null is no error in a text field: it is blank.
-std::string TextField(const Variant& value, size_t width, const NumberSymbols& symbols) {
-    return FitLeft(IsNull(value) ? "" : ToText(value, symbols), static_cast<int>(width));
+// Null is no error in a text field: it is blank. Each line of a memo is fitted on its own, so that none of
+// its lines is lost, and each later one opens with `indent` blanks, so that it stands in the field's column.
+std::string TextField(const Variant& value, size_t width, const NumberSymbols& symbols, size_t indent = 0) {
+    const std::string text = IsNull(value) ? "" : ToText(value, symbols);
+    if (!HasLineBreak(text)) return FitLeft(text, static_cast<int>(width));
+    std::string field;
+    bool first = true;
+    for (const std::string_view line : SplitLines(text)) {
+        if (!std::exchange(first, false)) field.append(kCrLf).append(Blanks(static_cast<int>(indent)));
+        field += FitLeft(line, static_cast<int>(width));
+    }
+    return field;
 }
 
 // The number with as many decimals as the field has characters after its point, but for the commas that end
@@ -58,7 +67,8 @@ private:
             case '\\': {
                 const size_t closing = format.find('\\', 1);
                 if (closing == npos) return format.size();
-                AddField(TextField(NextValue(), closing + 1, m_symbols));
+                // From the row's start, where a memo before it has left the row: codes take no column.
+                AddField(TextField(NextValue(), closing + 1, m_symbols, ColumnsOfLastLine(m_line)));
                 return closing + 1;
             }
             case '#': {
@@ -129,11 +139,12 @@ void PrintUSING(Document& document, std::string_view format, const VariantArray&
 void Using(Document& document, std::string_view picture, const Variant& value, int16_t position) {
     if (document.m_bCancelar) return;
     std::string item;
-    const bool formatted = Routine{kPaginor, "Using"}.Step(10, [&] {
-        item =
-            Blanks(std::max(position - document.Columna(), 0)) + UsingText(picture, value, document.symbols);
-    });
-    if (formatted) document.Prn(item);
+    const bool formatted =
+        Routine{kPaginor, "Using"}.Step(10, [&] { item = UsingText(picture, value, document.symbols); });
+    if (!formatted) return;
+    // Placed at its column rather than after blanks of its own, so that a memo's later lines stand there too.
+    int16_t width = 0;
+    document.Prn(item, width, position, vbNone, true);
 }
 
 }  // namespace velmora

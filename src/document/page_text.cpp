@@ -92,6 +92,15 @@ void ReportUnknownCode(const Token& token) {
     MsgBox(L"NO SE HA IMPLEMENTEADO ESE CÓDIGO " + ToWide(token.text) + L".", BoxStyle::Exclamation);
 }
 
+size_t ColumnsOfLastLine(std::string_view text) {
+    const size_t lineEnd = text.rfind(kCrLf);
+    PageScanner scanner(lineEnd == std::string_view::npos ? text : text.substr(lineEnd + kCrLf.size()));
+    size_t columns = 0;
+    for (Token token; scanner.Next(token);)
+        columns += token.kind == Token::Kind::Text ? token.text.size() : 0;
+    return columns;
+}
+
 std::string_view DrawnText(std::string_view run, std::string& scratch) {
     const auto drawnBlank = [](char c) { return c == '!' || c == '|'; };
     if (std::ranges::none_of(run, drawnBlank)) return run;

@@ -99,6 +99,9 @@ bool IsFontSize(double points);
 // Tells the user of a code that the renderer does not know.
 void ReportUnknownCode(const Token& token);
 
+// The columns that the text after the last line end takes: codes take none.
+size_t ColumnsOfLastLine(std::string_view text);
+
 // A run as it is drawn: "!" and "|" are blanks. The result points into the run or into the scratch text.
 std::string_view DrawnText(std::string_view run, std::string& scratch);
 

@@ -51,7 +51,6 @@ void Document::Prn(std::string_view text, int16_t& width, int16_t position, int3
         }
     });
     if (!widthKnown) return;
-    const int32_t column = std::max<int32_t>(position, m_lColumna);
     ItemLine line;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) {
@@ -59,7 +58,8 @@ void Document::Prn(std::string_view text, int16_t& width, int16_t position, int3
             if (m_bCancelar) return;
         }
         line.first = i == 0;
-        if (!PlaceFitted(lines[i], width, i == 0 ? position : column, alignment, separator, &line)) return;
+        if (!PlaceFitted(lines[i], width, i == 0 ? position : line.column, alignment, separator, &line))
+            return;
     }
 }
 
@@ -106,9 +106,12 @@ bool Document::Place(std::string_view item, int32_t position, bool separator, It
         if (line && !line->first && !m_buffer.AgregaSpooler(EmptyCells(line->cellsBefore))) return;
 
         if (gap > 0 && !m_buffer.AgregaSpooler(Blanks(gap))) return;
+        // Where the text of the line shows it, as codes in the items before it take no column there.
+        if (line && line->first) line->column = static_cast<int32_t>(ColumnsOfLastLine(m_buffer.Text())) + 1;
         if (!m_buffer.AgregaSpooler(item)) return;
-        // Those that the first line itself ends count too, as a line of PrintUSING ends its fields.
-        if (line && line->first) line->cellsBefore = CellsOnLine();
+        // Those that the line itself ends count too, as a line of PrintUSING ends its fields; the count of
+        // each line is taken anew, as a second memo of the line ends its first line further on.
+        if (line) line->cellsBefore = CellsOnLine();
         m_lColumna = static_cast<int32_t>(column);
         m_lMaxLinea = std::max(m_lMaxLinea, m_lColumna);
         placed = true;

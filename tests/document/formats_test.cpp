@@ -235,6 +235,39 @@ TEST_F(Formats, PrintUsingLaysOutALine) {
     EXPECT_EQ(Line("##,###.## #.##", {1234.5, 0.5}), " 1.234,50^95 0,50^95\r\n");
 }
 
+// Each line of a memo is fitted to its field and stands in the field's column; what follows the memo goes on
+// its last line, in its own columns; each later line opens with an empty cell for each cell before the break.
+TEST_F(Formats, AMemoInALineOfFieldsKeepsEveryLineInTheFieldsColumn) {
+    constexpr std::string_view kRow = R"(\  \ \    \ ##0.00)";
+    const std::tuple<std::string_view, std::vector<Variant>, std::string> cases[] = {
+        {kRow, {"B-2"s, "plano"s, 5}, "B-2 ^95 plano ^95   5.00^95\r\n"},
+        {kRow, {"A-1"s, "uno\r\ndos"s, 5}, "A-1 ^95 uno   \r\n^95     dos   ^95   5.00^95\r\n"},
+        {kRow,
+         {"A-1"s, "uno\ndos\rtres"s, 5},
+         "A-1 ^95 uno   \r\n^95     dos   \r\n^95     tres  ^95   5.00^95\r\n"},
+        {kRow, {"A-1"s, "primera\r\nsegunda"s, 5}, "A-1 ^95 primer\r\n^95     segund^95   5.00^95\r\n"},
+        {kRow, {"A\r\nB-12345"s, "x"s, 5}, "A   \r\nB-12^95 x     ^95   5.00^95\r\n"},
+        {R"(\  \ \    \)", {"A-1"s, "uno\r\n"s}, "A-1 ^95 uno   \r\n^95           ^95\r\n"},
+        {R"(Ref: \    \ ##0.00)", {"uno\r\ndos"s, 5}, "Ref: ^95uno   \r\n^95     dos   ^95   5.00^95\r\n"},
+        // A second memo starts on the last line of the first, and its later lines go on below it.
+        {R"(\  \ \    \ \  \ ##0.00)",
+         {"A-1"s, "uno\r\ndos"s, "x\r\ny"s, 5},
+         "A-1 ^95 uno   \r\n^95     dos   ^95 x   \r\n^95^95            y   ^95   5.00^95\r\n"},
+    };
+    for (const auto& [format, values, stored] : cases) EXPECT_EQ(Line(format, values), stored) << format;
+
+    // After what stands before it on the line, the row's later lines start where the row began; after a row
+    // left open, where its last line ends, whatever codes it holds.
+    EXPECT_EQ(Written([&] {
+                  int16_t width = 3;
+                  control.Prn("X", width, 0, vbNone, true);
+                  control.PrintUSING(kRow, {0, {"A-1"s, "uno\r\ndos"s, 5, ";"s}});
+                  control.PrintUSING(R"(\  \)", {0, {"B\r\nC"s}});
+              }),
+              "X  ^95A-1 ^95 uno   \r\n^95^95        dos   ^95   5.00^95B   \r\n^95^95^95^95" +
+                  std::string(21, ' ') + "C   ^95\r\n");
+}
+
 TEST_F(Formats, ACommaAfterTheLastDigitOrBeforeThePointDividesByAThousand) {
     EXPECT_EQ(Line("###,", {1234}), "   1^95\r\n");
     EXPECT_EQ(Line("#,##0, mil", {1234567}), " 1,235^95 mil\r\n");
@@ -283,6 +316,28 @@ TEST_F(Formats, UsingLaysOutOneValue) {
     }
     LF();
     EXPECT_EQ(Written([&] { control.Using("#", 1, 4); }), "   1^95");
+    LF();
+
+    // Each line of a memo is fitted on its own, and the later ones stand at the column of the first.
+    const struct {
+        std::string_view before, picture, memo;
+        int16_t position;
+        std::string_view stored;
+    } memos[] = {
+        {"", "XXXXXX", "uno\r\ndos", 0, "uno   ^95\r\ndos   ^95"},
+        {"", "XXXXXX", "uno\r\ndos", 5, "    uno   ^95\r\n    dos   ^95"},
+        {"", "XXX", "abcd\r\n\nxy", 0, "abc^95\r\n   ^95\r\nxy ^95"},
+        {"abcdefgh", "XXXX", "uno\r\ndos", 3, "abcdefgh^95uno ^95\r\n^95        dos ^95"},
+    };
+    for (const auto& [before, picture, memo, position, stored] : memos) {
+        EXPECT_EQ(Written([&] {
+                      if (!before.empty()) Prn(before);
+                      control.Using(picture, std::string(memo), position);
+                  }),
+                  stored)
+            << picture << " " << position;
+        LF();
+    }
 }
 
 TEST_F(Formats, AValueThatCannotBeFormattedIsReportedAndWritesNothing) {

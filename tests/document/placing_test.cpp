@@ -163,34 +163,52 @@ TEST_F(Placing, EachLaterLineOfAnItemOpensWithAnEmptyCellForEachCellBeforeIt) {
         Written([&] {
             control.PrintUSING(R"(\ \ \       \ ##)", {0, {std::string("A"), std::string("uno\r\ndos"), 5}});
         }),
-        "A  ^95 uno\r\n^95dos ^95  5^95\r\n");
+        "A  ^95 uno      \r\n^95    dos      ^95  5^95\r\n");
 }
 
+// The empty cells come after the header of the new page, and the item's later lines stand in its column
+// there too, as do the fields that follow a memo in a line of fields.
 TEST_F(Placing, ALineBreakThatFillsThePageBreaksItWithHeaderAndFooter) {
-    control.ConfigurarPagina(kUnchanged, kUnchanged, kUnchanged, kUnchanged, 6);
-    control.Encabezado("H");
-    control.PiePagina("F");
-    Line("1");
-    Line("2");
-    Prn("P-1");
-    Prn("uno\r\ndos\r\ntres", 0, 10);
-    Prn("fin");
-    LF();
-    control.EndDoc();
+    const struct {
+        std::function<void()> write;
+        const char *firstPage, *secondPage;
+    } cases[] = {
+        {[&] {
+             Prn("P-1");
+             Prn("uno\r\ndos\r\ntres", 0, 10);
+             Prn("fin");
+             LF();
+         },
+         "P-1^95      uno^95\r\n^95         dos^95\r\n", "^95         tres^95fin^95\r\n"},
+        {[&] {
+             control.PrintUSING(R"(\  \ \    \ ##0.00)",
+                                {0, {std::string("A-1"), std::string("uno\r\ndos\r\ntres"), 5}});
+         },
+         "A-1 ^95 uno   \r\n^95     dos   \r\n", "^95     tres  ^95   5.00^95\r\n"},
+    };
+    for (const auto& [write, firstPage, secondPage] : cases) {
+        Begin();
+        control.ConfigurarPagina(kUnchanged, kUnchanged, kUnchanged, kUnchanged, 6);
+        control.Encabezado("H");
+        control.PiePagina("F");
+        Line("1");
+        Line("2");
+        write();
+        control.EndDoc();
 
-    const PageStore& pages = report().Pages();
-    ASSERT_EQ(pages.Count(), 2);
-    EXPECT_EQ(pages.Body(1),
-              "\xA4"
-              "1\r\n\r\nH\r\n1\r\n2\r\nP-1^95      uno^95\r\n^95         dos^95\r\n" +
-                  LineEnds(2));
-    // The empty cell comes after the header of the new page.
-    EXPECT_EQ(pages.Body(2),
-              "\xA4"
-              "2\r\n\r\nH\r\n^95         tres^95fin^95\r\n" +
-                  LineEnds(5));
-    EXPECT_EQ(pages.Footer(1), "F\r\n");
-    EXPECT_EQ(pages.Footer(2), "F\r\n");
+        const PageStore& pages = report().Pages();
+        ASSERT_EQ(pages.Count(), 2);
+        EXPECT_EQ(pages.Body(1),
+                  "\xA4"
+                  "1\r\n\r\nH\r\n1\r\n2\r\n" +
+                      std::string(firstPage) + LineEnds(2));
+        EXPECT_EQ(pages.Body(2),
+                  "\xA4"
+                  "2\r\n\r\nH\r\n" +
+                      std::string(secondPage) + LineEnds(5));
+        EXPECT_EQ(pages.Footer(1), "F\r\n");
+        EXPECT_EQ(pages.Footer(2), "F\r\n");
+    }
 }
 
 TEST_F(Placing, ALineBreakInAHeaderOrFooterLineIsABlank) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <utility>
 
 #include "common/code_page.h"
@@ -83,6 +84,32 @@ std::string Unwrapped(const std::string& file) {
 
 std::string PagesOf(const std::string& stream) {
     return stream.substr(stream.find(std::string(20, '\0')));
+}
+
+struct Word {
+    std::string text;
+    double left = 0, right = 0;
+};
+
+// The words of a PDF, in the order of its pages' text.
+std::vector<Word> WordsOf(const std::string& pdf) {
+    const std::string boxes = OutputOf("pdftotext -bbox " + pdf + " -");
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    std::vector<Word> words;
+    for (std::sregex_iterator found(boxes.begin(), boxes.end(), word), end; found != end; ++found) {
+        words.push_back({(*found)[3], std::stod((*found)[1]), std::stod((*found)[2])});
+    }
+    return words;
+}
+
+// The nth word of that text, counted from 1; a word of no width where there is none.
+Word Nth(const std::vector<Word>& words, std::string_view text, int nth) {
+    for (const Word& word : words) {
+        if (word.text == text && --nth == 0) return word;
+    }
+    ADD_FAILURE() << "no word " << text;
+    return {};
 }
 
 std::vector<std::wstring> NamesIn(const fs::path& folder) {
@@ -343,6 +370,113 @@ TEST_F(Files, APictureTakesNoCellAndTheAmountsSumInTheirColumnInAnyLocale) {
 Póliza 1|1,000.25|
 Póliza 2|2,000.50|
 Póliza 3|3,000.75|
+)");
+}
+
+// Rows of fields with a memo, and a memo by a picture of its own: each line of the memo is in the text, the
+// PDF and Word in the memo's column, with the amounts after it in the amounts' columns as in a row without a
+// memo, and in the CSV and the worksheet in the memo's cell.
+TEST_F(Files, EachLineOfAMemoInALineOfFieldsIsInEveryFileInItsColumn) {
+    control.Call("ConfigurarEmpresa", L"Empresa", L"");
+    control.Call("Inicializa", false, false);
+    control.Call("ConfigurarDirectoArchivo");
+    control.Call("Reporte_Nombre", L"POLIZAS");
+    const wchar_t* row = LR"(\  \ \    \ ##0.00)";
+    control.Call("PrintUSING", row, Array(L"A-1", L"uno\r\ndos", 5));
+    control.Call("PrintUSING", row, Array(L"B-2", L"plano", 5));
+    control.Call("Prn", L"C-3", 5);
+    control.Call("Using", L"XXXXXX", L"uno\r\ndos", 12);
+    control.Call("Using", L" ##0.00", 5);
+    control.Call("LF");
+    control.Call("PrintUSING", LR"(\          \ #,##0.00)", Array(L"Cliente 12345\r\nCalle 5", 1234.5));
+    const wchar_t* ledger = LR"(\     \ \                    \ ###,###,###.## ###,###,###.##)";
+    control.Call("PrintUSING", ledger, Array(L"010124", L"Saldo inicial", 10000, 100.25));
+    control.Call("PrintUSING", ledger,
+                 Array(L"020124", L"Pago a proveedor\r\nFactura 778\r\nvence 31", 1500, 250.75));
+    control.Call("EndDoc");
+    boxes.Expect(L"¿Desea generar una predeterminada?", IDYES);
+    boxes.Expect(L"Exportación terminada en archivo");
+    Command(vbExportar_Txt, L"polizas.txt");
+    EXPECT_TRUE(control.Call("SAVE_PDF", FullPath(L"polizas.pdf")).Bool());
+    boxes.Expect(L"terminada.");
+    Command(vbExportar_CSV, L"mayor.csv");
+    boxes.Expect(L"¿Desea abrir el arhivo?", IDNO);
+    Command(vbExportar_XLS, L"mayor.xls");
+    RecordingOffice word(L"Word.Application");
+    control.Call("OnCommand", vbExportar_DOC);
+
+    // Word is given the text of a line a piece at a time.
+    std::vector<std::string> paragraphs(1);
+    for (const std::string& call : word.calls) {
+        constexpr std::string_view kTyped = "Selection.TypeText(\"";
+        if (call.starts_with(kTyped))
+            paragraphs.back() += call.substr(kTyped.size(), call.size() - kTyped.size() - 2);
+        if (call == "Selection.TypeParagraph()") paragraphs.emplace_back();
+    }
+    EXPECT_THAT(paragraphs, testing::IsSupersetOf({
+                                "A-1  uno   ",
+                                "     dos      5.00",
+                                "B-2  plano    5.00",
+                                "           dos      5.00",
+                                "Calle 5      1,234.50",
+                                "020124  Pago a proveedor      ",
+                                "        Factura 778           ",
+                                "        vence 31                     1,500.00         250.75",
+                            }));
+    EXPECT_THAT(ReadWholeFile("polizas.txt"),
+                HasSubstr("POLIZAS\r\n\r\n"
+                          "A-1  uno   \r\n"
+                          "     dos      5.00\r\n"
+                          "B-2  plano    5.00\r\n"
+                          "C-3        uno   \r\n"
+                          "           dos      5.00\r\n"
+                          "Cliente 1234\r\n"
+                          "Calle 5      1,234.50\r\n"
+                          "010124  Saldo inicial               10,000.00         100.25\r\n"
+                          "020124  Pago a proveedor      \r\n"
+                          "        Factura 778           \r\n"
+                          "        vence 31                     1,500.00         250.75\r\n"));
+
+    // In the PDF, by where its words begin and end.
+    const std::vector<Word> words = WordsOf("polizas.pdf");
+    const auto left = [&](std::string_view text, int nth = 1) { return Nth(words, text, nth).left; };
+    const auto right = [&](std::string_view text, int nth = 1) { return Nth(words, text, nth).right; };
+    EXPECT_DOUBLE_EQ(left("dos"), left("uno"));
+    EXPECT_DOUBLE_EQ(right("5.00"), right("5.00", 2));
+    EXPECT_DOUBLE_EQ(left("dos", 2), left("uno", 2));
+    EXPECT_DOUBLE_EQ(left("Calle"), left("Cliente"));
+    EXPECT_GT(left("1,234.50"), right("5"));
+    EXPECT_DOUBLE_EQ(left("Factura"), left("Pago"));
+    EXPECT_DOUBLE_EQ(left("vence"), left("Pago"));
+    EXPECT_DOUBLE_EQ(right("1,500.00"), right("10,000.00"));
+    EXPECT_DOUBLE_EQ(right("250.75"), right("100.25"));
+
+    // The cells that the lines had before they were in their columns.
+    EXPECT_EQ(OutputOf(kPrintCsv), R"(
+A-1|uno|
+|dos|5.00|
+B-2|plano|5.00|
+C-3|uno|
+|dos|5.00|
+Cliente 1234|
+Calle 5|1,234.50|
+010124|Saldo inicial|10,000.00|100.25|
+020124|Pago a proveedor|
+|Factura 778|
+|vence 31|1,500.00|250.75|
+)");
+    EXPECT_EQ(WorksheetRows("mayor.xls"), R"(
+<A-1|<uno
+|<dos|5.0 [#,##0.00]
+<B-2|<plano|5.0 [#,##0.00]
+<C-3|<uno
+|<dos|5.0 [#,##0.00]
+<Cliente 1234
+<Calle 5|1234.5 [#,##0.00]
+<010124|<Saldo inicial|10000.0 [#,##0.00]|100.25 [#,##0.00]
+<020124|<Pago a proveedor
+|<Factura 778
+|<vence 31|1500.0 [#,##0.00]|250.75 [#,##0.00]
 )");
 }
 
