@@ -33,6 +33,17 @@ std::string TextField(const Variant& value, size_t width, const NumberSymbols& s
     return field;
 }
 
+// The one character of "!" comes from a memo's first line, and that of a Using picture "!" from its last: a
+// line break is no character of a line, and would end the row there.
+std::string FirstCharacter(const std::string& text) {
+    return std::string(SplitLines(text).front().substr(0, 1));
+}
+
+std::string LastCharacter(const std::string& text) {
+    const std::string_view line = SplitLines(text).back();
+    return std::string(line.empty() ? line : line.substr(line.size() - 1));
+}
+
 // The number with as many decimals as the field has characters after its point, but for the commas that end
 // it: they divide by 1,000 and stand for no digit.
 std::string NumericText(const DecimalDigits& number, std::string_view field, const NumberSymbols& symbols,
@@ -76,7 +87,7 @@ private:
                 AddNumber(field);
                 return field.size();
             }
-            case '!': AddField(ToText(NextValue(), m_symbols).substr(0, 1)); return 1;
+            case '!': AddField(FirstCharacter(ToText(NextValue(), m_symbols))); return 1;
             case '|': m_line.append(" ").append(kSeparador_csv); return 1;
             default:
                 m_line += format.front();
@@ -113,10 +124,7 @@ private:
 std::string UsingText(std::string_view picture, const Variant& value, const NumberSymbols& symbols) {
     const size_t width = picture.size();
     if (width > kLongestPicture) throw Error(ErrorCode::Overflow);
-    if (picture == "!") {
-        const std::string text = ToText(value, symbols);
-        return text.empty() ? text : text.substr(text.size() - 1);
-    }
+    if (picture == "!") return LastCharacter(ToText(value, symbols));
     if (picture.find('#') == npos) return TextField(value, width, symbols);
 
     std::string pattern = ReplaceAll(picture, "$$,", "$");

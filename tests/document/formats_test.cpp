@@ -249,6 +249,10 @@ TEST_F(Formats, AMemoInALineOfFieldsKeepsEveryLineInTheFieldsColumn) {
         {kRow, {"A\r\nB-12345"s, "x"s, 5}, "A   \r\nB-12^95 x     ^95   5.00^95\r\n"},
         {R"(\  \ \    \)", {"A-1"s, "uno\r\n"s}, "A-1 ^95 uno   \r\n^95           ^95\r\n"},
         {R"(Ref: \    \ ##0.00)", {"uno\r\ndos"s, 5}, "Ref: ^95uno   \r\n^95     dos   ^95   5.00^95\r\n"},
+        // "!" takes its character from the first line, and the row stays one line.
+        {R"(! \  \ ##0.00)", {"uno\r\ndos"s, "x"s, 5}, "u^95 x   ^95   5.00^95\r\n"},
+        {R"(! \  \ ##0.00)", {"\r\nuno"s, "x"s, 5}, "^95 x   ^95   5.00^95\r\n"},
+        {R"(! \  \ ##0.00)", {"\runo"s, "x"s, 5}, "^95 x   ^95   5.00^95\r\n"},
         // A second memo starts on the last line of the first, and its later lines go on below it.
         {R"(\  \ \    \ \  \ ##0.00)",
          {"A-1"s, "uno\r\ndos"s, "x\r\ny"s, 5},
@@ -328,6 +332,10 @@ TEST_F(Formats, UsingLaysOutOneValue) {
         {"", "XXXXXX", "uno\r\ndos", 5, "    uno   ^95\r\n    dos   ^95"},
         {"", "XXX", "abcd\r\n\nxy", 0, "abc^95\r\n   ^95\r\nxy ^95"},
         {"abcdefgh", "XXXX", "uno\r\ndos", 3, "abcdefgh^95uno ^95\r\n^95        dos ^95"},
+        // "!" takes the last character of the last line, and ends no line.
+        {"", "!", "uno\r\ndos", 0, "s^95"},
+        {"", "!", "uno\r\n", 0, "^95"},
+        {"", "!", "uno\n", 0, "^95"},
     };
     for (const auto& [before, picture, memo, position, stored] : memos) {
         EXPECT_EQ(Written([&] {

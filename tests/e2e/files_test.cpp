@@ -480,6 +480,27 @@ Calle 5|1,234.50|
 )");
 }
 
+// A memo in a "!" gives a character of its first line, or in a Using "!" of its last, and its row stays one
+// line with its cells.
+TEST_F(Files, AMemoInAFirstOrLastCharacterFieldLeavesItsRowOnOneLine) {
+    BeginWithoutHeader(control);
+    control.Call("PrintUSING", LR"(! \    \ ##0.00)", Array(L"\r\nActivo", L"A-1", 5));
+    control.Call("PrintUSING", LR"(! \    \ ##0.00)", Array(L"Activo\r\nBaja", L"A-2", 6));
+    control.Call("Using", L"!", L"Activo\r\n");
+    control.Call("Using", L"!", L"Alta\nActivo");
+    control.Call("Using", L" ##0.00", 7);
+    control.Call("LF");
+    EXPECT_THAT(
+        EndAndReadPages(control),
+        ElementsAre(L"^95 A-1   ^95   5.00^95 ^95\r\nA^95 A-2   ^95   6.00^95\r\n^95o^95   7.00^95\r\n"));
+    boxes.Expect(L"¿Desea generar una predeterminada?", IDYES);
+    boxes.Expect(L"Exportación terminada en archivo");
+    Command(vbExportar_Txt, L"polizas.txt");
+    EXPECT_THAT(ReadWholeFile("polizas.txt"),
+                HasSubstr(" A-1      5.00 \r\nA A-2      6.00\r\no   7.00\r\n"));
+    EXPECT_EQ(ExportedCsvRows(), "|A-1|5.00||\nA|A-2|6.00|\n|o|7.00|\n");
+}
+
 // A spreadsheet that sums these cells must get every amount whole and with its sign, or no number at all.
 TEST_F(Files, AnAmountTooWideForItsFieldKeepsItsSignAndDigitsInAnyLocale) {
     BeginWithoutHeader(control);
