@@ -297,10 +297,17 @@ void RemoveFile(const std::wstring& path) {
 }
 
 bool IsRefusedName(std::wstring_view path) {
-    std::wstring_view name = path.substr(path.find_last_of(L"\\/") + 1);
+    const size_t nameStart = path.find_last_of(L"\\/") + 1;
+    std::wstring_view name = path.substr(nameStart);
     // A name on a drive's current folder: "C:mayor.pdf".
-    if (name.size() >= 2 && name[1] == L':' && name.data() == path.data()) name.remove_prefix(2);
+    if (name.size() >= 2 && name[1] == L':' && nameStart == 0) name.remove_prefix(2);
     if (name.size() > kLongestName) return true;
+    // A folder's name too: the system says only that such a folder is missing.
+    for (size_t start = 0; start < nameStart;) {
+        const size_t end = path.find_first_of(L"\\/", start);
+        if (end - start > kLongestName) return true;
+        start = end + 1;
+    }
     constexpr std::wstring_view kRefused = L"<>:\"|?*";
     if (std::ranges::any_of(name, [&](wchar_t c) { return c < L' ' || kRefused.find(c) != kRefused.npos; }))
         return true;

@@ -114,9 +114,10 @@ bool ReplaceWhole(const std::wstring& target, Write&& write) {
 // The most characters of a file's own name, or of a folder's.
 inline constexpr size_t kLongestName = 255;
 
-// Whether the system refuses the file's own name, the part after its folder, as a name: a part longer than it
-// takes, a character that it refuses, or the name of a device, with or without an extension. Creating a file
-// or giving it its name fails for such a name as the bad file name error.
+// Whether the system refuses the file's own name, the part after its folder, as a name: one longer than it
+// takes, a character that it refuses, or the name of a device, with or without an extension; or a folder of
+// the path whose name is longer than it takes. Creating a file or giving it its name fails for such a name as
+// the bad file name error.
 bool IsRefusedName(std::wstring_view path);
 
 bool FileExists(const std::wstring& path);

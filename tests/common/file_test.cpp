@@ -112,6 +112,14 @@ TEST_F(Files, ANameThatTheSystemRefusesIsABadFileName) {
     }
     EXPECT_TRUE(std::filesystem::is_empty("temp"));
 
+    // Windows says of a folder whose name is too long only that it is missing, and of a folder with a
+    // device's name that it is missing, which it is; a drive's letter is no part of a name.
+    EXPECT_TRUE(IsRefusedName(L"C:\\" + longest + L"x\\mayor.pdf"));
+    EXPECT_TRUE(IsRefusedName(L"\\\\servidor\\" + longest + L"x\\mayor.pdf"));
+    EXPECT_FALSE(IsRefusedName(L"C:\\" + longest + L"\\mayor.pdf"));
+    EXPECT_FALSE(IsRefusedName(L"C:" + longest));
+    EXPECT_FALSE(IsRefusedName(L"C:\\con\\mayor.pdf"));
+
     // The working file beside a target of the longest name has a name that fits too.
     const std::wstring longTarget(kLongestName, L'y');
     EXPECT_TRUE(ReplaceWhole(longTarget, [](const std::wstring& working) {

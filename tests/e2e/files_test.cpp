@@ -617,6 +617,7 @@ TEST_F(Files, ANameThatWindowsRefusesIsABadFileNameFromEveryWriter) {
         {L"Lpt1", badName, true},
         {std::wstring(256, L'x'), badName, false},
         {L"a|b\\mayor", badName, false},
+        {std::wstring(256, L'x') + L"\\mayor", badName, false},
         {L"falta\\mayor", missing, false},
     };
     const auto files = [] {

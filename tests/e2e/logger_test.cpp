@@ -10,9 +10,10 @@ namespace {
 using Logger = ControlTest;
 
 // With "<now>" for each date and time, in the locale's general form as it comes: one or two digits for the
-// day, the month and the hour, and whatever follows the minutes (seconds, a.m. or p.m.).
+// day, the month and the hour, and whatever follows the minutes (seconds, a.m. or p.m.). At midnight to the
+// second the general form is the date alone.
 std::wstring Log() {
-    const std::regex now(R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d\d[^\r]*)");
+    const std::regex now(R"(\d{1,2}/\d{1,2}/\d{4}( \d{1,2}:\d\d[^\r]*)?)");
     return ToWide(std::regex_replace(ReadWholeFile(kErrorLog), now, "<now>"));
 }
 
