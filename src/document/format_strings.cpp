@@ -20,10 +20,13 @@ bool LeavesLineOpen(const VariantArray& values) {
 }
 
 // Null is no error in a text field: it is blank. Each line of a memo is fitted on its own, so that none of
-// its lines is lost, and each later one opens with `indent` blanks, so that it stands in the field's column.
-std::string TextField(const Variant& value, size_t width, const NumberSymbols& symbols, size_t indent = 0) {
+// its lines is lost, and each later one opens with blanks for the columns of `rowSoFar`, so that it stands in
+// the field's column. Those are counted only for a memo, as every row of a report passes here.
+std::string TextField(const Variant& value, size_t width, const NumberSymbols& symbols,
+                      std::string_view rowSoFar = {}) {
     const std::string text = IsNull(value) ? "" : ToText(value, symbols);
     if (!HasLineBreak(text)) return FitLeft(text, static_cast<int>(width));
+    const size_t indent = ColumnsOfLastLine(rowSoFar);
     std::string field;
     bool first = true;
     for (const std::string_view line : SplitLines(text)) {
@@ -79,7 +82,7 @@ private:
                 const size_t closing = format.find('\\', 1);
                 if (closing == npos) return format.size();
                 // From the row's start, where a memo before it has left the row: codes take no column.
-                AddField(TextField(NextValue(), closing + 1, m_symbols, ColumnsOfLastLine(m_line)));
+                AddField(TextField(NextValue(), closing + 1, m_symbols, m_line));
                 return closing + 1;
             }
             case '#': {
