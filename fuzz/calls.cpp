@@ -1,9 +1,11 @@
 // Sequences of the control's calls. Any of them may arrive inside a yield or while a message box is open, as
 // may the user's closing of the preview and the host's release of the control.
 #include <array>
+#include <memory>
 
 #include "common/code_page.h"
 #include "input.h"
+#include "support/host_field.h"
 #include "support/hosted_control.h"
 #include "targets.h"
 
@@ -15,6 +17,9 @@ constexpr int kDeepestNesting = 3;
 // RepiteImpresion doubles the page, which is no fault but would soon fill the memory.
 constexpr size_t kLongestRepeatedPage = 20000;
 constexpr int kMostLineFeeds = 12;
+// Near the longest line whose automatic paper the preview can still measure. One such line a report is
+// enough, and more would make each run slow.
+constexpr int32_t kLongLine = 25'360'000;
 
 PictureBox Box(Input& in) {
     return {in.Raw<float>(), static_cast<float>(in.Number()), in.Raw<float>(),
@@ -72,6 +77,11 @@ constexpr auto kCalls = std::to_array<Call>({
     [](Paginor& c, Arguments&) { c.ImagenRepetida_Borrar(); },
     [](Paginor& c, Arguments& x) { c.LetZoom(x.in.Value()); },
     [](Paginor& c, Arguments& x) { c.SetZoom(x.in.Value()); },
+    [](Paginor& c, Arguments& x) { c.SetZoom(std::make_shared<HostField>(x.in.Value())); },
+    [](Paginor& c, Arguments& x) {
+        int16_t width = 0;
+        if (c.Report()->MaxLinea() < kLongLine) c.Prn(std::string(kLongLine + x.a, 'x'), width, x.b, vbLeft, false);
+    },
     [](Paginor& c, Arguments&) { c.PreviewDraw(); },
     [](Paginor& c, Arguments& x) { auto page = x.in.Raw<int32_t>(); c.PreviewPagina(page); },
     [](Paginor& c, Arguments& x) { c.Preview_PaginaNo(x.in.Raw<int32_t>()); },

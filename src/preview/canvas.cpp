@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/error.h"
 #include "common/numbers.h"
 #include "document/geometry.h"
 #include "preview/screen_units.h"
@@ -19,6 +20,10 @@ constexpr int32_t kHorizontalStep = kUsualUnit / kHorizontalStepsPerUnit;
 constexpr int32_t kMaxScrollValue = 32767;
 // A fitted page leaves this percentage of the margin free.
 constexpr int32_t kFitAllowance = 120;
+// A page of this many pixels is a zoom of some 1,500,000 %, and keeps the stack of the longest report, and
+// every sum of the view's lengths, within reach.
+constexpr int32_t kLargestPage = 1 << 24;
+constexpr int64_t kFarthestSheet = int64_t{1} << 30;
 
 constexpr int32_t kPaperWidth = 9 * kTwipsPerInch;
 constexpr int32_t kWidePaperWidth = 15 * kTwipsPerInch;
@@ -89,8 +94,14 @@ void Canvas::SetScrollBar(const Document& report, double zoom, Resolution screen
     const Anchor anchor = AnchorOf(report.Pagina_Pos);
 
     if (const auto paper = PaperOf(report)) {
-        g_lPreviewAnchoPagina = TwipsToPixels(ToSingle(Zoomed(paper->width, zoom)), screen.x);
-        g_lPreviewAltoPagina = TwipsToPixels(ToSingle(Zoomed(paper->height, zoom)), screen.y);
+        const int32_t width = TwipsToPixels(ToSingle(Zoomed(paper->width, zoom)), screen.x);
+        const int32_t height = TwipsToPixels(ToSingle(Zoomed(paper->height, zoom)), screen.y);
+        // A zoom of the host's that is 0 or below leaves no page to show, nor a step to move by. The view
+        // stays as it was measured last, or unmeasured.
+        if (width < 0 || width > kLargestPage || height < 1 || height > kLargestPage)
+            throw Error(ErrorCode::Overflow);
+        g_lPreviewAnchoPagina = width;
+        g_lPreviewAltoPagina = height;
     }
     g_lPreviewMargen = kMargin;
     m_pageCount = report.LastPage();
@@ -103,7 +114,7 @@ void Canvas::SetScrollBar(const Document& report, double zoom, Resolution screen
         return ScrollTo(RowAtHeight(anchor.row, oldHeight) - anchor.fromTop);
     if (g_lPreviewAltoPagina == oldHeight && g_lPreviewPasoScroll != oldUnit) {
         VS.Value = 0;
-        MoveBy(Axis::Vertical, ToLong(static_cast<double>(oldY)));
+        MoveBy(Axis::Vertical, oldY);
     }
     KeepLastPageInView();
 }
@@ -158,23 +169,30 @@ Canvas::Position Canvas::Scrolled() const {
 PixelRect Canvas::Sheet(int32_t page) const {
     const Position scrolled = Scrolled();
     const int32_t start = HS.Max == 0 ? ToLong((view.width - g_lPreviewAnchoPagina) / 2.0) : g_lPreviewMargen;
-    const auto left = static_cast<double>(start - scrolled.x);
-    const auto top = static_cast<double>(g_lPreviewMargen + Distance(page) - scrolled.y);
-    return {ToLong(left), ToLong(top), ToLong(left + g_lPreviewAnchoPagina),
-            ToLong(top + g_lPreviewAltoPagina)};
+    const int64_t left = start - scrolled.x;
+    const int64_t top = g_lPreviewMargen + Distance(page) - scrolled.y;
+    // So far from the view, what is drawn on it, and each line's place, would pass the range of a position.
+    if (std::max(std::abs(left), std::abs(top)) > kFarthestSheet) throw Error(ErrorCode::Overflow);
+    return {static_cast<int32_t>(left), static_cast<int32_t>(top),
+            static_cast<int32_t>(left + g_lPreviewAnchoPagina),
+            static_cast<int32_t>(top + g_lPreviewAltoPagina)};
+}
+
+int64_t Canvas::Slot() const {
+    return std::max<int64_t>(Distance(2), 1);
 }
 
 Canvas::PageRange Canvas::PagesInView(int32_t pageCount) const {
     const auto lastStartingBy = [&](int32_t row) {
         const int64_t distance = Scrolled().y + row - g_lPreviewMargen;
-        const int64_t page = distance < 0 ? 0 : distance / std::max<int64_t>(Distance(2), 1) + 1;
+        const int64_t page = distance < 0 ? 0 : distance / Slot() + 1;
         return static_cast<int32_t>(std::min<int64_t>(page, pageCount));
     };
     return {lastStartingBy(0), lastStartingBy(view.height)};
 }
 
 Canvas::PageRange Canvas::PagesShown(int32_t pageCount) const {
-    const int64_t slot = Distance(2);
+    const int64_t slot = Slot();
     const int64_t top = Scrolled().y - g_lPreviewMargen;
     // The page in whose slot the row before the top lies ends above the view, or in its gap.
     const int64_t first = FloorDiv(top - g_lPreviewAltoPagina, slot) + 2;
@@ -198,6 +216,7 @@ void Canvas::Rewind() {
 }
 
 void Canvas::Scroll(Axis axis, ScrollAction action, int32_t thumb) {
+    if (!IsMeasured()) return;
     if (axis == Axis::Vertical && g_lPreviewPasoScroll != kUsualUnit) {
         if (const auto rows = RowsOfAShortReport(action)) return ScrollTo(Scrolled().y + *rows);
     }
@@ -223,6 +242,7 @@ void Canvas::ScrollToPage(int32_t page) {
 }
 
 void Canvas::ScrollTo(int64_t row) {
+    if (!IsMeasured()) return;
     const int64_t unit = g_lPreviewPasoScroll;
     row = std::clamp<int64_t>(row, 0, VS.Max * unit);
     const int64_t steps = std::llround(static_cast<double>(row) / unit);
@@ -269,28 +289,31 @@ int64_t Canvas::RowAtHeight(int64_t row, int32_t oldHeight) const {
 }
 
 bool Canvas::Reveal(PixelRect area) {
+    if (!IsMeasured()) return false;
     const auto dy = Overhang(area.top, area.bottom, view.height);
     const auto dx = Overhang(area.left, area.right, view.width);
-    if (dy) MoveBy(Axis::Vertical, *dy - iOffsetY);
-    if (dx) MoveBy(Axis::Horizontal, *dx - iOffsetX);
+    if (dy) MoveBy(Axis::Vertical, int64_t{*dy} - iOffsetY);
+    if (dx) MoveBy(Axis::Horizontal, int64_t{*dx} - iOffsetX);
     return dx || dy;
 }
 
 bool Canvas::Drag(Axis axis, int32_t distance) {
     const ScrollBar& bar = Bar(axis);
-    if (bar.Max == 0 || distance == 0) return false;
+    if (!IsMeasured() || bar.Max == 0 || distance == 0) return false;
     int32_t& offset = Offset(axis);
-    MoveBy(axis, distance - offset);
+    MoveBy(axis, int64_t{distance} - offset);
     if ((bar.Value == 0 && offset > 0) || (bar.Value == bar.Max && offset < 0)) offset = 0;
     KeepLastPageInView();
     return true;
 }
 
 // From where the bar alone puts the view: whole steps go to the bar and the rest to the offset.
-void Canvas::MoveBy(Axis axis, int32_t distance) {
-    const int32_t steps = distance / Unit(axis);
-    Offset(axis) = steps * Unit(axis) - distance;
-    SetValue(Bar(axis), int64_t{Bar(axis).Value} + steps);
+void Canvas::MoveBy(Axis axis, int64_t distance) {
+    // Further than the bar reaches is no further than its end.
+    const int64_t unit = Unit(axis);
+    const int64_t steps = std::clamp<int64_t>(distance / unit, -kMaxScrollValue - 1, kMaxScrollValue + 1);
+    Offset(axis) = static_cast<int32_t>(std::clamp<int64_t>(steps * unit - distance, -unit, unit));
+    SetValue(Bar(axis), Bar(axis).Value + steps);
 }
 
 // In a very long report one step is several pages, and the bar's last can pass the end of the canvas.

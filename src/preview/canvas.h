@@ -23,6 +23,7 @@ public:
 
     // The page's size, the scroll unit and the ranges of both bars.
     void SetScrollBar(const Document& report, double zoom, Resolution screen);
+    // Until it is, nothing moves: there is no step to move by.
     bool IsMeasured() const { return g_lPreviewPasoScroll != 0; }
 
     // How far the view has moved from the canvas's top left corner.
@@ -64,11 +65,13 @@ private:
     // From the top of the first page to the top of this one.
     int64_t Distance(int32_t page) const;
     int64_t StackBottom(int32_t pageCount) const;
+    // From the top of one page to the top of the next, never 0.
+    int64_t Slot() const;
 
     void ChooseUnit(int32_t pageCount);
     void SetHorizontalRange();
     void SetVerticalRange(int32_t pageCount);
-    void MoveBy(Axis axis, int32_t distance);
+    void MoveBy(Axis axis, int64_t distance);
     // Puts that row of the canvas at the view's top, or as near as the bars and the last page allow.
     void ScrollTo(int64_t row);
     // How far that move of the vertical bar goes where one step is the usual unit; none for the others.

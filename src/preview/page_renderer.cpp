@@ -195,7 +195,9 @@ private:
 
     void BeginHit(const Token& token) {
         m_hit = m_finder.OpensCurrentHit(m_place.page, token.offset) ? Hit::Current : Hit::Other;
-        if (m_hit == Hit::Current) m_hitArea = PixelRect{ToLong(m_x), m_y, ToLong(m_x), m_y + m_lineHeight};
+        if (m_hit == Hit::Current)
+            m_hitArea =
+                PixelRect{ToLong(m_x), m_y, ToLong(m_x), ToLong(static_cast<double>(m_y) + m_lineHeight)};
     }
 
     void EndHit() {

@@ -82,7 +82,8 @@ void TextRuns::Prepare(const RunLook& look, bool small) {
 double TextRuns::WriteDirectly(double x, int32_t y, std::string_view text, Colour background,
                                double widening) {
     const PixelSize extent = picPreview->Measure(text);
-    const PixelRect area{ToLong(x), y, ToLong(x + extent.width), y + extent.height};
+    const PixelRect area{ToLong(x), y, ToLong(x + extent.width),
+                         ToLong(static_cast<double>(y) + extent.height)};
     if (Clear(area, background)) picPreview->Write(area.left, y, text);
     return x + extent.width * widening;
 }
@@ -94,7 +95,8 @@ double TextRuns::WriteShrunk(double x, int32_t y, std::string_view text, const R
     const ShrunkBox box{x, static_cast<double>(extent.width) * size / scratchSize, y,
                         MulDivRound(extent.height, size, scratchSize)};
 
-    if (Clear({ToLong(x), y, ToLong(x + box.width), y + box.height}, look.background)) {
+    if (Clear({ToLong(x), y, ToLong(x + box.width), ToLong(static_cast<double>(y) + box.height)},
+              look.background)) {
         const PixelSize room = picScale->Size();
         if (room.width < extent.width || room.height < extent.height)
             picScale->Resize({std::max(room.width, extent.width), std::max(room.height, extent.height)});

@@ -207,33 +207,6 @@ TEST_F(Binding, PrintsEveryKindOfNumberExactly) {
     EXPECT_THAT(Printed(), HasSubstr(expected));
 }
 
-// A record set's field: an object whose default property is its value.
-class Field final : public IDispatch {
-public:
-    explicit Field(Value value) : m_value(std::move(value)) {}
-
-    Value AsValue() { return Plain(VT_DISPATCH, this); }
-
-    STDMETHODIMP QueryInterface(REFIID iid, void** out) override {
-        *out = iid == IID_IUnknown || iid == IID_IDispatch ? Share(this).Detach() : nullptr;
-        return *out ? S_OK : E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
-    STDMETHODIMP_(ULONG) Release() override { return --references; }
-    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
-                        UINT*) override {
-        return id == DISPID_VALUE ? VariantCopy(result, &m_value) : DISP_E_MEMBERNOTFOUND;
-    }
-
-    ULONG references = 0;
-
-private:
-    Value m_value;
-};
-
 TEST_F(Binding, ReadsObjectsThroughTheirDefaultProperty) {
     Field amount(Currency{125000}), name(L"Caja"), none(Null{});
     {

@@ -331,6 +331,83 @@ TEST_F(Preview, TheFindBoxComposesWhatTheUserTypes) {
     Screenshot("found_composed.png");
 }
 
+// A zoom of the host's that is no number or leaves no page, or a line too long for any paper: the view
+// cannot be measured, the user's moves go nowhere, and the host goes on.
+TEST_F(Preview, AViewThatCannotBeMeasuredMovesNothingAndTheHostGoesOn) {
+    Field word(L"abc"), negative(-1.5);
+    // Each writes the first page. Each routine that cannot measure the view gives the error of the title.
+    const struct {
+        std::function<void()> setUp;
+        const wchar_t* title;
+        bool zoomMends;
+    } cases[] = {
+        {[&] {
+             control.PutRef("Zoom", word.AsValue());
+             control.Call("PrnLf", L"uno");
+         },
+         L"VelmoraPrinter  13", true},
+        {[&] {
+             control.PutRef("Zoom", negative.AsValue());
+             control.Call("PrnLf", L"uno");
+         },
+         L"VelmoraPrinter  6", true},
+        {[&] {
+             control.Call("ConfigurarPagina", -1, -1, vbPapelAutomatico);
+             control.Call("PrnLf", std::wstring(25'400'000, L'x'));
+         },
+         L"VelmoraPrinter  6", false},
+    };
+    int unloads = 0;
+    for (const auto& [setUp, title, zoomMends] : cases) {
+        control.Call("ConfigurarEmpresa", L"Empresa", L"");
+        control.Call("Inicializa", false);
+        control.Call("Reporte_Nombre", L"LIBRO MAYOR");
+        setUp();
+        for (int page = 2; page <= 3; ++page) {
+            control.Call("FF");
+            control.Call("PrnLf", L"abc");
+        }
+        const size_t seen = boxes.Seen().size();
+        // As the preview opens, then for the search and the next hit.
+        for (const wchar_t* routine :
+             {L"PAGINOR.PreviewPagina.60", L"PAGINOR.PreviewDraw.10", L"PREVIEW.Form_Resize.10",
+              L"PAGINOR.SetScrollBar.10", L"PAGINOR.PreviewPagina.60", L"PAGINOR.PreviewDraw.10",
+              L"PAGINOR.PreviewPagina.60", L"PAGINOR.PreviewDraw.10"})
+            boxes.Expect(routine, IDCANCEL);
+        control.Call("EndDoc");
+        Find();
+        {
+            Meanwhile user([] {
+                Press('F', VK_CONTROL);
+                const HWND dialog = WaitForWindow(L"Buscar");
+                Type(L"abc");
+                WaitUntil("the text", [&] { return TextOf(Children(dialog, WC_EDITW).at(0)) == L"abc"; });
+                Press(VK_RETURN);
+                WaitUntilGone(dialog);
+            });
+        }
+        for (const WORD key : {VK_F3, VK_DOWN, VK_NEXT, VK_END, VK_RIGHT, VK_HOME}) Press(key);
+        for (const Button button : {kNext, kLast, kPrevious}) ClickButton(button);
+        GoTo(L"3");
+        Screenshot("unmeasured_" + std::to_string(unloads) + ".png");
+        EXPECT_EQ(ScrollPosition(1), 0);
+        EXPECT_EQ(control.Call("Pagina_Contador").Int(), 3);
+
+        // A zoom that can be measured shows the report again, unless its paper cannot be.
+        control.Put("Zoom", 100);
+        control.Call("Preview_PaginaNo", 3);
+        EXPECT_EQ(PageBox(), L"3 de 3");
+        EXPECT_EQ(Capture(Canvas()).Count(kBlue) > 0, zoomMends);
+        const auto shown = boxes.Seen();
+        ASSERT_EQ(shown.size(), seen + 8);
+        for (size_t box = seen; box < shown.size(); ++box) EXPECT_EQ(shown[box].title, title);
+        EXPECT_EQ(control.unloads, unloads);
+        Close(window);
+        WaitUntilGone(window);
+        EXPECT_EQ(control.unloads, ++unloads);
+    }
+}
+
 TEST_F(Preview, AJumpMakesItsPageCurrentAndEveryZoomKeepsIt) {
     OpenNumbered(300);
     GoTo(L"150");

@@ -149,11 +149,27 @@ Value Control::Invoke(const char* name, WORD kind, std::vector<Value> arguments)
     std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
     DISPID newValue = DISPID_PROPERTYPUT;
     DISPPARAMS parameters{reversed.data(), &newValue, static_cast<UINT>(reversed.size()),
-                          kind == DISPATCH_PROPERTYPUT ? 1u : 0u};
+                          kind & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF) ? 1u : 0u};
     Value result;
     Check(m_object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, kind, &parameters, &result, nullptr, nullptr),
           name);
     return result;
+}
+
+Value Field::AsValue() {
+    VARIANT value{};
+    value.vt = VT_DISPATCH;
+    value.pdispVal = this;
+    return value;
+}
+
+STDMETHODIMP Field::QueryInterface(REFIID iid, void** out) {
+    *out = iid == IID_IUnknown || iid == IID_IDispatch ? Share(this).Detach() : nullptr;
+    return *out ? S_OK : E_NOINTERFACE;
+}
+
+STDMETHODIMP Field::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*, UINT*) {
+    return id == DISPID_VALUE ? VariantCopy(result, &m_value) : DISP_E_MEMBERNOTFOUND;
 }
 
 }  // namespace velmora::e2e

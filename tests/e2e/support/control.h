@@ -75,6 +75,8 @@ public:
     }
     Value Get(const char* name) { return Invoke(name, DISPATCH_PROPERTYGET, {}); }
     void Put(const char* name, const Value& value) { Invoke(name, DISPATCH_PROPERTYPUT, {value}); }
+    // As a script's Set.
+    void PutRef(const char* name, const Value& value) { Invoke(name, DISPATCH_PROPERTYPUTREF, {value}); }
 
     IDispatch* Dispatch() const { return m_object.Get(); }
     // Lets go of the instance as a host does, even inside a call to it. Events are still counted.
@@ -92,6 +94,29 @@ private:
     ComPtr<IDispatch> m_object;
     ComPtr<Events> m_events;
     DWORD m_cookie = 0;
+};
+
+// A record set's field, or a form's text box: an object whose default property is its value. It counts its
+// references, and lives as long as the test keeps it.
+class Field final : public IDispatch {
+public:
+    explicit Field(Value value) : m_value(std::move(value)) {}
+
+    Value AsValue();
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override;
+    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
+    STDMETHODIMP_(ULONG) Release() override { return --references; }
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
+                        UINT*) override;
+
+    ULONG references = 0;
+
+private:
+    Value m_value;
 };
 
 }  // namespace velmora::e2e
