@@ -17,9 +17,14 @@ constexpr int kDeepestNesting = 3;
 // RepiteImpresion doubles the page, which is no fault but would soon fill the memory.
 constexpr size_t kLongestRepeatedPage = 20000;
 constexpr int kMostLineFeeds = 12;
-// Near the longest line whose automatic paper the preview can still measure. One such line a report is
-// enough, and more would make each run slow.
+// Near the longest line whose automatic paper the preview can still measure. It takes time, so it is written
+// only where it counts, and once a report.
 constexpr int32_t kLongLine = 25'360'000;
+
+bool IsAutomaticPaper(const Document& report) {
+    const int32_t paper = report.settings.m_lTipoPapel;
+    return paper == vbPapelAutomatico || paper == vbPapelAutomaticoNoLandScape;
+}
 
 PictureBox Box(Input& in) {
     return {in.Raw<float>(), static_cast<float>(in.Number()), in.Raw<float>(),
@@ -80,7 +85,8 @@ constexpr auto kCalls = std::to_array<Call>({
     [](Paginor& c, Arguments& x) { c.SetZoom(std::make_shared<HostField>(x.in.Value())); },
     [](Paginor& c, Arguments& x) {
         int16_t width = 0;
-        if (c.Report()->MaxLinea() < kLongLine) c.Prn(std::string(kLongLine + x.a, 'x'), width, x.b, vbLeft, false);
+        if (IsAutomaticPaper(*c.Report()) && c.Report()->MaxLinea() < kLongLine)
+            c.Prn(std::string(kLongLine + x.a, 'x'), width, x.b, vbLeft, false);
     },
     [](Paginor& c, Arguments&) { c.PreviewDraw(); },
     [](Paginor& c, Arguments& x) { auto page = x.in.Raw<int32_t>(); c.PreviewPagina(page); },
