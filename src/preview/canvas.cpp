@@ -20,9 +20,12 @@ constexpr int32_t kHorizontalStep = kUsualUnit / kHorizontalStepsPerUnit;
 constexpr int32_t kMaxScrollValue = 32767;
 // A fitted page leaves this percentage of the margin free.
 constexpr int32_t kFitAllowance = 120;
-// A page of this many pixels is a zoom of some 1,500,000 %, and keeps the stack of the longest report, and
-// every sum of the view's lengths, within reach.
-constexpr int32_t kLargestPage = 1 << 24;
+// A page this high is a zoom of some 1,500,000 %, and keeps the stack of the longest report, and the scroll
+// unit, within reach. A page may be wider: the longest line of automatic paper is 150,000,000 pixels at 250
+// %.
+constexpr int32_t kHighestPage = 1 << 24;
+constexpr int32_t kWidestPage = 1 << 29;
+// With the page's width, what is drawn about a sheet is still a position.
 constexpr int64_t kFarthestSheet = int64_t{1} << 30;
 
 constexpr int32_t kPaperWidth = 9 * kTwipsPerInch;
@@ -98,7 +101,7 @@ void Canvas::SetScrollBar(const Document& report, double zoom, Resolution screen
         const int32_t height = TwipsToPixels(ToSingle(Zoomed(paper->height, zoom)), screen.y);
         // A zoom of the host's that is 0 or below leaves no page to show, nor a step to move by. The view
         // stays as it was measured last, or unmeasured.
-        if (width < 0 || width > kLargestPage || height < 1 || height > kLargestPage)
+        if (width < 0 || width > kWidestPage || height < 1 || height > kHighestPage)
             throw Error(ErrorCode::Overflow);
         g_lPreviewAnchoPagina = width;
         g_lPreviewAltoPagina = height;

@@ -53,7 +53,8 @@ protected:
 };
 
 TEST_F(Unmeasured, AZoomThatIsNoNumberOrNoSizeMovesNothingUntilTheHostGivesAGoodOne) {
-    for (const Variant& zoom : {Variant{std::string("abc")}, Variant{-1.5}, Variant{0.0}, Variant{-100.0}}) {
+    for (const Variant& zoom :
+         {Variant{std::string("abc")}, Variant{-1.5}, Variant{0.0}, Variant{-100.0}, Variant{1e7}}) {
         BeginPlain();
         SetZoomTo(zoom);
         for (const char* text : {"uno", "dos", "abc"}) {
@@ -74,6 +75,25 @@ TEST_F(Unmeasured, AZoomThatIsNoNumberOrNoSizeMovesNothingUntilTheHostGivesAGood
         EXPECT_THAT(messages.Take(), IsEmpty());
         Key(kKeyEscape);
     }
+}
+
+TEST_F(Unmeasured, AHugeZoomOfTheHostsIsMeasuredAndTheSearchReachesItsHit) {
+    BeginPlain();
+    SetZoomTo(100000.0);
+    for (const char* text : {"uno", "dos", "abc"}) {
+        Line(text);
+        control.FF();
+    }
+    control.EndDoc();
+    EXPECT_EQ(Sheets().at(0).Size(), (PixelSize{864000, 1056000}));
+    Search(L"abc");
+    EXPECT_EQ(display().txtPage, L"3 de 3");
+    Key(kKeyHome);
+    EXPECT_EQ(Sheets().at(0).top, 16);
+    Key(kKeyEnd);
+    EXPECT_EQ(display().VS.Value, display().VS.Max);
+    EXPECT_THAT(Sheets().back().bottom, ::testing::AllOf(::testing::Ge(600), ::testing::Le(700)));
+    EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 TEST_F(Unmeasured, ALineTooLongForAnyPaperMovesNothingAndTheNextReportIsShown) {
