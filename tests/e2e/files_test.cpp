@@ -645,6 +645,40 @@ TEST_F(Files, ANameThatWindowsRefusesIsABadFileNameFromEveryWriter) {
     }
 }
 
+// A saved report's file has a name of its own before its extension, in a folder as much as bare: each writer
+// of saved reports, and the reader, takes one without it for no name at all. It says nothing, and the older
+// files of those names, and the PDF that EmailSend would have written beside, are left as they were.
+TEST_F(Files, ASavedReportsNameWithNothingBeforeItsExtensionIsNoName) {
+    WriteLedger(control, {.pages = 1});
+    const fs::path folder = FullPath(L"informes");
+    fs::create_directory(folder);
+    for (const wchar_t* earlier : {L".vmr", L" .vmr", L".Pdf"})
+        WriteWholeFile(folder / earlier, "the earlier one");
+    const auto here = NamesIn(".");
+
+    for (const std::wstring name : {L".vmr", L" .vmr", L".VMR", L"", L" "}) {
+        const std::wstring file = (folder / L"").wstring() + name;
+        SCOPED_TRACE(ToUtf8(file));
+        EXPECT_FALSE(control.Call("ArchivoGrabar", file).Bool());
+        EXPECT_FALSE(control.Call("ArchivoLeer", file).Bool());
+        EXPECT_FALSE(
+            control.Call("EmailSend", file, L"mayor", L"conta@example.mx", L"", L"", false, true).Bool());
+        // The dialog opens a folder that it is given.
+        if (name.find_first_not_of(L' ') != name.npos) Command(vbCommand_Grabar, file);
+        EXPECT_EQ(control.Call("Pagina_Contador").Int(), 1);
+    }
+    EXPECT_EQ(NamesIn("."), here);
+    EXPECT_THAT(NamesIn(folder), testing::UnorderedElementsAre(L".vmr", L" .vmr", L".Pdf"));
+    for (const wchar_t* earlier : {L".vmr", L" .vmr", L".Pdf"})
+        EXPECT_EQ(ReadWholeFile(folder / earlier), "the earlier one");
+
+    // A name of its own that begins with a point is a name, and any name is the PDF's.
+    EXPECT_TRUE(control.Call("ArchivoGrabar", (folder / L".oculto.vmr").wstring()).Bool());
+    EXPECT_TRUE(control.Call("SAVE_PDF", (folder / L".pdf").wstring()).Bool());
+    EXPECT_THAT(Unwrapped((folder / L".oculto.vmr").string()), HasSubstr("TOTAL PAGINA 1"));
+    EXPECT_THAT(ReadWholeFile(folder / L".pdf"), testing::StartsWith("%PDF-1.3"));
+}
+
 TEST_F(Files, ThePrinterFileIsTheRawPrintJob) {
     PrintJobs spool;
     boxes.Expect(L"¿Desea generar una predeterminada?", IDYES);
