@@ -577,9 +577,10 @@ TEST_F(Files, AWorksheetThatIsOpenElsewhereIsReportedAndKept) {
 }
 
 // A name that Windows refuses as a name is the bad file name error from every writer, whether the writer
-// makes its file under it or gives the file that name at the end, and the writer leaves no file. The save
-// dialog itself refuses those characters, and a path that long does not fit it: through it only a device's
-// name reaches a writer. A missing folder is still a missing folder.
+// makes its file under it or gives the file that name at the end, and the writer leaves no file; so is a
+// folder's name that it refuses. The save dialog itself refuses those characters, and a path that long does
+// not fit it: through it only a device's name reaches a writer. A missing folder is still a missing folder,
+// and so is one of a device's name.
 TEST_F(Files, ANameThatWindowsRefusesIsABadFileNameFromEveryWriter) {
     WriteLedger(control, {.pages = 2});
     const std::wstring folder = FullPath(L".") + L"\\";
@@ -609,16 +610,20 @@ TEST_F(Files, ANameThatWindowsRefusesIsABadFileNameFromEveryWriter) {
     const struct {
         std::wstring name;
         const std::wstring& description;
+        const wchar_t* number;
         bool byDialog;
     } names[] = {
-        {L"a|b", badName, false},
-        {L"a<b>", badName, false},
-        {L"nul", badName, true},
-        {L"Lpt1", badName, true},
-        {std::wstring(256, L'x'), badName, false},
-        {L"a|b\\mayor", badName, false},
-        {std::wstring(256, L'x') + L"\\mayor", badName, false},
-        {L"falta\\mayor", missing, false},
+        {L"a|b", badName, L"  52", false},
+        {L"a<b>", badName, L"  52", false},
+        {L"nul", badName, L"  52", true},
+        {L"Lpt1", badName, L"  52", true},
+        {std::wstring(256, L'x'), badName, L"  52", false},
+        {L"a|b\\mayor", badName, L"  52", false},
+        {L"a:b\\mayor", badName, L"  52", false},
+        {L"falta\\a\tb\\mayor", badName, L"  52", false},
+        {std::wstring(256, L'x') + L"\\mayor", badName, L"  52", false},
+        {L"falta\\mayor", missing, L"  76", false},
+        {L"con\\mayor", missing, L"  76", false},
     };
     const auto files = [] {
         auto names = NamesIn(".");
@@ -628,7 +633,7 @@ TEST_F(Files, ANameThatWindowsRefusesIsABadFileNameFromEveryWriter) {
     const auto before = files();
     bool printerTableMade = false;
     for (const auto& [extension, written, byDialog, write] : writers) {
-        for (const auto& [name, description, alsoByDialog] : names) {
+        for (const auto& [name, description, number, alsoByDialog] : names) {
             if (byDialog && !alsoByDialog) continue;
             const std::wstring file = folder + name + written;
             SCOPED_TRACE(ToUtf8(file));
@@ -639,7 +644,7 @@ TEST_F(Files, ANameThatWindowsRefusesIsABadFileNameFromEveryWriter) {
             });
             write(folder + name + extension);
             EXPECT_THAT(boxes.Seen().back().text, EndsWith(description + file));
-            EXPECT_THAT(boxes.Seen().back().title, EndsWith(&description == &badName ? L"  52" : L"  76"));
+            EXPECT_THAT(boxes.Seen().back().title, EndsWith(number));
             EXPECT_EQ(files(), before);
         }
     }
