@@ -91,6 +91,7 @@ Error FileError(int number, const std::wstring& path) {
         case ENOSPC:
         case EFBIG: return Error(ErrorCode::DiskFull, path);
         case EBADF: return Error(ErrorCode::BadFileNumber, path);
+        case EISDIR: return Error(ErrorCode::FileAccess, path);
         case EIO: return Error(ErrorCode::DeviceIo, path);
         case kRefusedName:
         case ENAMETOOLONG: return Error(ErrorCode::BadFileNumber, path);
@@ -126,6 +127,11 @@ bool HasRoomFor(const std::wstring& path, size_t bytes) {
     return status || (room.available != kUnknown && room.available >= bytes);
 }
 
+bool IsFolder(const std::wstring& path) {
+    std::error_code status;
+    return fs::is_directory(SystemPath(path), status);
+}
+
 bool IsAsciiLetter(wchar_t c) {
     return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
 }
@@ -147,9 +153,13 @@ File::File(const std::wstring& path, Mode mode) : m_path(path), m_appending(mode
     if ((flags & O_CREAT) && IsRefusedName(path)) throw Error(ErrorCode::BadFileNumber, path);
     m_descriptor = OpenDescriptor(SystemPath(path), flags);
     if (IsOpen()) return;
-    const int failure = NameCallFailure();
+    int failure = NameCallFailure();
     // What is missing when a file cannot be made is its folder.
-    throw FileError(failure == ENOENT && (flags & O_CREAT) ? ENOTDIR : failure, path);
+    if (failure == ENOENT && (flags & O_CREAT)) failure = ENOTDIR;
+    // Some run times say of a folder only that access to it is denied, as of a file that another program
+    // holds; a folder is no file to open at all.
+    if (failure == EACCES && IsFolder(path)) failure = EISDIR;
+    throw FileError(failure, path);
 }
 
 File::File(File&& other) noexcept

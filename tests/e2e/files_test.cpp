@@ -580,12 +580,14 @@ TEST_F(Files, AWorksheetThatIsOpenElsewhereIsReportedAndKept) {
 // makes its file under it or gives the file that name at the end, and the writer leaves no file; so is a
 // folder's name that it refuses. The save dialog itself refuses those characters, and a path that long does
 // not fit it: through it only a device's name reaches a writer. A missing folder is still a missing folder,
-// and so is one of a device's name.
+// and so is one of a device's name; a folder where the file should be is the path or file access error.
 TEST_F(Files, ANameThatWindowsRefusesIsABadFileNameFromEveryWriter) {
     WriteLedger(control, {.pages = 2});
     const std::wstring folder = FullPath(L".") + L"\\";
     const std::wstring badName = L"Nombre o número de archivo incorrecto: ";
     const std::wstring missing = L"No se ha encontrado la ruta de acceso: ";
+    const std::wstring access = L"Error de acceso a la ruta o al archivo: ";
+    for (const wchar_t* taken : {L"carpeta.vmr", L"carpeta.pdf"}) fs::create_directory(taken);
     const struct {
         std::wstring extension;
         std::wstring written;  // The extension of the file that the writer names.
@@ -624,6 +626,7 @@ TEST_F(Files, ANameThatWindowsRefusesIsABadFileNameFromEveryWriter) {
         {std::wstring(256, L'x') + L"\\mayor", badName, L"  52", false},
         {L"falta\\mayor", missing, L"  76", false},
         {L"con\\mayor", missing, L"  76", false},
+        {L"carpeta", access, L"  75", false},
     };
     const auto files = [] {
         auto names = NamesIn(".");
