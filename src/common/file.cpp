@@ -320,8 +320,8 @@ void RemoveFile(const std::wstring& path) {
 
 bool IsRefusedName(std::wstring_view path) {
     // A drive's letter and colon are no part of a name, nor is the prefix that has the system take a path
-    // as it stands: "C:\mayor.pdf", "C:mayor.pdf", "\\?\C:\mayor.pdf".
-    if (path.starts_with(L"\\\\?\\")) path.remove_prefix(4);
+    // as it stands: "C:\mayor.pdf", "C:mayor.pdf", "\\?\C:\mayor.pdf", "\\.\C:\mayor.pdf".
+    if (path.starts_with(L"\\\\?\\") || path.starts_with(L"\\\\.\\")) path.remove_prefix(4);
     if (path.size() >= 2 && path[1] == L':' && IsAsciiLetter(path[0])) path.remove_prefix(2);
     const size_t nameStart = path.find_last_of(L"\\/") + 1;
     // A folder's name is held to the same length and characters: of some the system says only that the

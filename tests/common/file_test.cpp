@@ -134,6 +134,7 @@ TEST_F(Files, ANameThatTheSystemRefusesIsABadFileName) {
         {L"\\\\servidor\\datos\\mayor.pdf", false},
         {L"\\\\?\\C:\\informes\\mayor.pdf", false},
         {L"\\\\?\\UNC\\servidor\\datos\\mayor.pdf", false},
+        {L"\\\\.\\C:\\informes\\mayor.pdf", false},
     };
     for (const auto& [path, refused] : paths) EXPECT_EQ(IsRefusedName(path), refused) << ToUtf8(path);
 
