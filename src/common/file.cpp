@@ -91,6 +91,7 @@ Error FileError(int number, const std::wstring& path) {
         case ENOSPC:
         case EFBIG: return Error(ErrorCode::DiskFull, path);
         case EBADF: return Error(ErrorCode::BadFileNumber, path);
+        case EISDIR: return Error(ErrorCode::FileAccess, path);
         case EIO: return Error(ErrorCode::DeviceIo, path);
         case kRefusedName:
         case ENAMETOOLONG: return Error(ErrorCode::BadFileNumber, path);
@@ -126,6 +127,23 @@ bool HasRoomFor(const std::wstring& path, size_t bytes) {
     return status || (room.available != kUnknown && room.available >= bytes);
 }
 
+bool IsFolder(const std::wstring& path) {
+    std::error_code status;
+    return fs::is_directory(SystemPath(path), status);
+}
+
+bool IsAsciiLetter(wchar_t c) {
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+}
+
+// One part of a path, between its separators.
+bool IsRefusedPart(std::wstring_view part) {
+    constexpr std::wstring_view kRefused = L"<>:\"|?*";
+    return part.size() > kLongestName || std::ranges::any_of(part, [&](wchar_t c) {
+               return c < L' ' || kRefused.find(c) != kRefused.npos;
+           });
+}
+
 }  // namespace
 
 File::File(const std::wstring& path, Mode mode) : m_path(path), m_appending(mode == Mode::Append) {
@@ -135,9 +153,13 @@ File::File(const std::wstring& path, Mode mode) : m_path(path), m_appending(mode
     if ((flags & O_CREAT) && IsRefusedName(path)) throw Error(ErrorCode::BadFileNumber, path);
     m_descriptor = OpenDescriptor(SystemPath(path), flags);
     if (IsOpen()) return;
-    const int failure = NameCallFailure();
+    int failure = NameCallFailure();
     // What is missing when a file cannot be made is its folder.
-    throw FileError(failure == ENOENT && (flags & O_CREAT) ? ENOTDIR : failure, path);
+    if (failure == ENOENT && (flags & O_CREAT)) failure = ENOTDIR;
+    // Some run times say of a folder only that access to it is denied, as of a file that another program
+    // holds; a folder is no file to open at all.
+    if (failure == EACCES && IsFolder(path)) failure = EISDIR;
+    throw FileError(failure, path);
 }
 
 File::File(File&& other) noexcept
@@ -297,21 +319,21 @@ void RemoveFile(const std::wstring& path) {
 }
 
 bool IsRefusedName(std::wstring_view path) {
+    // A drive's letter and colon are no part of a name, nor is the prefix that has the system take a path
+    // as it stands: "C:\mayor.pdf", "C:mayor.pdf", "\\?\C:\mayor.pdf", "\\.\C:\mayor.pdf".
+    if (path.starts_with(L"\\\\?\\") || path.starts_with(L"\\\\.\\")) path.remove_prefix(4);
+    if (path.size() >= 2 && path[1] == L':' && IsAsciiLetter(path[0])) path.remove_prefix(2);
     const size_t nameStart = path.find_last_of(L"\\/") + 1;
-    std::wstring_view name = path.substr(nameStart);
-    // A name on a drive's current folder: "C:mayor.pdf".
-    if (name.size() >= 2 && name[1] == L':' && nameStart == 0) name.remove_prefix(2);
-    if (name.size() > kLongestName) return true;
-    // A folder's name too: the system says only that such a folder is missing.
-    for (size_t start = 0; start < nameStart;) {
-        const size_t end = path.find_first_of(L"\\/", start);
-        if (end - start > kLongestName) return true;
+    // A folder's name is held to the same length and characters: of some the system says only that the
+    // folder is missing.
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find_first_of(L"\\/", start), path.size());
+        if (IsRefusedPart(path.substr(start, end - start))) return true;
         start = end + 1;
     }
-    constexpr std::wstring_view kRefused = L"<>:\"|?*";
-    if (std::ranges::any_of(name, [&](wchar_t c) { return c < L' ' || kRefused.find(c) != kRefused.npos; }))
-        return true;
-    // A device is named with or without an extension, and blanks before it.
+    // A device is named with or without an extension, and blanks before it. A folder of a device's name is
+    // only missing, as the system says.
+    const std::wstring_view name = path.substr(nameStart);
     std::wstring device(name.substr(0, name.find(L'.')));
     device.erase(device.find_last_not_of(L' ') + 1);
     std::ranges::transform(device, device.begin(), [](wchar_t c) {

@@ -116,8 +116,8 @@ inline constexpr size_t kLongestName = 255;
 
 // Whether the system refuses the file's own name, the part after its folder, as a name: one longer than it
 // takes, a character that it refuses, or the name of a device, with or without an extension; or a folder of
-// the path whose name is longer than it takes. Creating a file or giving it its name fails for such a name as
-// the bad file name error.
+// the path whose name is longer or holds such a character. A folder of a device's name is only missing.
+// Creating a file or giving it its name fails for such a name as the bad file name error.
 bool IsRefusedName(std::wstring_view path);
 
 bool FileExists(const std::wstring& path);

@@ -1,9 +1,9 @@
 // The Word export and e-mail.
 #include "common/code_page.h"
-#include "common/text.h"
 #include "control/paginor.h"
 #include "export/email.h"
 #include "export/mail_settings.h"
+#include "export/saved_report.h"
 #include "export/word_export.h"
 #include "platform/platform.h"
 #include "platform/shell.h"
@@ -26,7 +26,8 @@ bool Paginor::EmailSend(std::wstring& path, std::wstring& name, std::wstring& re
         if (path.empty()) path = DefaultSavedReportPath(AttachmentName(reportName));
         if (name.empty()) name = ToWide(reportName);
         email = {{}, {}, name, recipients, subject, message, show};
-        if (withPdf && !Trim(path).empty()) email.pdf = PdfPathBeside(path);
+        // A name that no saved report can take fails below, and its PDF would be left behind for nothing.
+        if (withPdf && !SavedReportBase(path).empty()) email.pdf = PdfPathBeside(path);
     });
     if (!prepared || (!email.pdf.empty() && !EXPORT_PDF(false, email.pdf))) return false;
     // The host may have begun its next report meanwhile, and that one is not for these recipients.

@@ -113,8 +113,13 @@ auto InTemporaryFolder(const std::wstring& report, const std::wstring& folder, A
 }  // namespace
 
 std::wstring SavedReportBase(std::wstring_view name) {
+    const size_t nameStart = OwnNameStart(name);
     const size_t point = name.rfind(L'.');
-    return std::wstring(Trim(point >= OwnNameStart(name) ? name.substr(0, point) : name));
+    const std::wstring_view base = point >= nameStart ? name.substr(0, point) : name;
+    // A file whose own name is all extension, or blank, is no report's, in a folder as much as bare.
+    std::wstring_view ownName = base.substr(nameStart);
+    if (nameStart == 0 && ownName.size() >= 2 && ownName[1] == L':') ownName.remove_prefix(2);
+    return Trim(ownName).empty() ? std::wstring() : std::wstring(Trim(base));
 }
 
 bool SaveReport(const Document& report, std::wstring& path) {

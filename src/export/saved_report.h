@@ -15,7 +15,9 @@ namespace velmora {
 
 inline constexpr const wchar_t* kSavedReportExtension = L".vmr";
 
-// The name without its extension and surrounding blanks. A point in a folder's name is no extension.
+// The name without its extension and surrounding blanks. A point in a folder's name is no extension. Empty
+// when nothing of the file's own name is left: ".vmr", "C:\informes\ .vmr", "C:\informes\" and "C:.vmr"
+// alike.
 std::wstring SavedReportBase(std::wstring_view name);
 
 // The path receives the name of the file written. An older file of that name is replaced last, so after a

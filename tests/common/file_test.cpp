@@ -86,6 +86,8 @@ TEST_F(Files, ANameThatTheSystemRefusesIsABadFileName) {
         {L"LPT9 .prn", ErrorCode::BadFileNumber},
         {longest + L"x", ErrorCode::BadFileNumber},
         {longest + L"x/ventas.csv", ErrorCode::BadFileNumber},
+        {L"carpeta/a:b/ventas.csv", ErrorCode::BadFileNumber},
+        {L"carpeta/a\tb/ventas.csv", ErrorCode::BadFileNumber},
         {L"falta/ventas.csv", ErrorCode::PathNotFound},
         {longest, ErrorCode{}},
         {L"nulo.xls", ErrorCode{}},
@@ -114,11 +116,27 @@ TEST_F(Files, ANameThatTheSystemRefusesIsABadFileName) {
 
     // Windows says of a folder whose name is too long only that it is missing, and of a folder with a
     // device's name that it is missing, which it is; a drive's letter is no part of a name.
-    EXPECT_TRUE(IsRefusedName(L"C:\\" + longest + L"x\\mayor.pdf"));
-    EXPECT_TRUE(IsRefusedName(L"\\\\servidor\\" + longest + L"x\\mayor.pdf"));
-    EXPECT_FALSE(IsRefusedName(L"C:\\" + longest + L"\\mayor.pdf"));
-    EXPECT_FALSE(IsRefusedName(L"C:" + longest));
-    EXPECT_FALSE(IsRefusedName(L"C:\\con\\mayor.pdf"));
+    const std::pair<std::wstring, bool> paths[] = {
+        {L"C:\\" + longest + L"x\\mayor.pdf", true},
+        {L"\\\\servidor\\" + longest + L"x\\mayor.pdf", true},
+        {L"C:\\a:b\\mayor.pdf", true},
+        {L"C:\\informes\\a?b\\mayor.pdf", true},
+        {L"\\\\servidor\\da|tos\\mayor.pdf", true},
+        {L"C:\\informes:\\mayor.pdf", true},
+        {L"C:\\informes\\C:mayor.pdf", true},
+        {L"1:\\mayor.pdf", true},
+        {L"\\\\?\\C:\\a:b\\mayor.pdf", true},
+        {L"C:\\" + longest + L"\\mayor.pdf", false},
+        {L"C:" + longest, false},
+        {L"C:\\con\\mayor.pdf", false},
+        {L"c:mayor.pdf", false},
+        {L"C:\\informes\\..\\mayor.pdf", false},
+        {L"\\\\servidor\\datos\\mayor.pdf", false},
+        {L"\\\\?\\C:\\informes\\mayor.pdf", false},
+        {L"\\\\?\\UNC\\servidor\\datos\\mayor.pdf", false},
+        {L"\\\\.\\C:\\informes\\mayor.pdf", false},
+    };
+    for (const auto& [path, refused] : paths) EXPECT_EQ(IsRefusedName(path), refused) << ToUtf8(path);
 
     // The working file beside a target of the longest name has a name that fits too.
     const std::wstring longTarget(kLongestName, L'y');

@@ -61,6 +61,20 @@ TEST_F(Mailing, ThePdfIsNamedAfterTheSavedReport) {
         ASSERT_TRUE(EmailSend(true));
         EXPECT_EQ(Attached(), (Names{path, pdf}));
     }
+
+    // A name that no saved report can take has no PDF beside it either.
+    std::filesystem::create_directory("carpeta");
+    const size_t sent = mail.messages.size();
+    for (const auto& [given, pdf] : {std::pair{L".VMR", L".Pdf"},
+                                     {L"carpeta/.VMR", L"carpeta/.Pdf"},
+                                     {L"carpeta/ .vmr", L"carpeta/ .vmr.Pdf"},
+                                     {L"carpeta/", L"carpeta/.Pdf"}}) {
+        path = given;
+        EXPECT_FALSE(EmailSend(true)) << given;
+        EXPECT_FALSE(FileExists(pdf)) << given;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty("carpeta"));
+    EXPECT_EQ(mail.messages.size(), sent);
 }
 
 TEST_F(Mailing, TheCommandGoesByTheStoredSettings) {

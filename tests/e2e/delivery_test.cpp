@@ -179,7 +179,7 @@ TEST_F(Mailing, AMessageThatDidNotGoIsNoSuccess) {
     EXPECT_FALSE(control.Call("EmailSend", L"no hay carpeta\\mayor").Bool());
 
     std::filesystem::create_directory("mayor.Pdf");
-    boxes.Expect(L"mayor.Pdf");
+    boxes.Expect(L"InitPDFFile.10\r\nError de acceso a la ruta o al archivo: mayor.Pdf", IDCANCEL);
     EXPECT_FALSE(control.Call("EmailSend", L"mayor", kOmitted, L"ana", L"", L"", false, true).Bool());
     EXPECT_FALSE(std::filesystem::exists("mail.log"));
 }

@@ -577,14 +577,17 @@ TEST_F(Files, AWorksheetThatIsOpenElsewhereIsReportedAndKept) {
 }
 
 // A name that Windows refuses as a name is the bad file name error from every writer, whether the writer
-// makes its file under it or gives the file that name at the end, and the writer leaves no file. The save
-// dialog itself refuses those characters, and a path that long does not fit it: through it only a device's
-// name reaches a writer. A missing folder is still a missing folder.
+// makes its file under it or gives the file that name at the end, and the writer leaves no file; so is a
+// folder's name that it refuses. The save dialog itself refuses those characters, and a path that long does
+// not fit it: through it only a device's name reaches a writer. A missing folder is still a missing folder,
+// and so is one of a device's name; a folder where the file should be is the path or file access error.
 TEST_F(Files, ANameThatWindowsRefusesIsABadFileNameFromEveryWriter) {
     WriteLedger(control, {.pages = 2});
     const std::wstring folder = FullPath(L".") + L"\\";
     const std::wstring badName = L"Nombre o número de archivo incorrecto: ";
     const std::wstring missing = L"No se ha encontrado la ruta de acceso: ";
+    const std::wstring access = L"Error de acceso a la ruta o al archivo: ";
+    for (const wchar_t* taken : {L"carpeta.vmr", L"carpeta.pdf"}) fs::create_directory(taken);
     const struct {
         std::wstring extension;
         std::wstring written;  // The extension of the file that the writer names.
@@ -609,16 +612,21 @@ TEST_F(Files, ANameThatWindowsRefusesIsABadFileNameFromEveryWriter) {
     const struct {
         std::wstring name;
         const std::wstring& description;
+        const wchar_t* number;
         bool byDialog;
     } names[] = {
-        {L"a|b", badName, false},
-        {L"a<b>", badName, false},
-        {L"nul", badName, true},
-        {L"Lpt1", badName, true},
-        {std::wstring(256, L'x'), badName, false},
-        {L"a|b\\mayor", badName, false},
-        {std::wstring(256, L'x') + L"\\mayor", badName, false},
-        {L"falta\\mayor", missing, false},
+        {L"a|b", badName, L"  52", false},
+        {L"a<b>", badName, L"  52", false},
+        {L"nul", badName, L"  52", true},
+        {L"Lpt1", badName, L"  52", true},
+        {std::wstring(256, L'x'), badName, L"  52", false},
+        {L"a|b\\mayor", badName, L"  52", false},
+        {L"a:b\\mayor", badName, L"  52", false},
+        {L"falta\\a\tb\\mayor", badName, L"  52", false},
+        {std::wstring(256, L'x') + L"\\mayor", badName, L"  52", false},
+        {L"falta\\mayor", missing, L"  76", false},
+        {L"con\\mayor", missing, L"  76", false},
+        {L"carpeta", access, L"  75", false},
     };
     const auto files = [] {
         auto names = NamesIn(".");
@@ -628,7 +636,7 @@ TEST_F(Files, ANameThatWindowsRefusesIsABadFileNameFromEveryWriter) {
     const auto before = files();
     bool printerTableMade = false;
     for (const auto& [extension, written, byDialog, write] : writers) {
-        for (const auto& [name, description, alsoByDialog] : names) {
+        for (const auto& [name, description, number, alsoByDialog] : names) {
             if (byDialog && !alsoByDialog) continue;
             const std::wstring file = folder + name + written;
             SCOPED_TRACE(ToUtf8(file));
@@ -639,10 +647,44 @@ TEST_F(Files, ANameThatWindowsRefusesIsABadFileNameFromEveryWriter) {
             });
             write(folder + name + extension);
             EXPECT_THAT(boxes.Seen().back().text, EndsWith(description + file));
-            EXPECT_THAT(boxes.Seen().back().title, EndsWith(&description == &badName ? L"  52" : L"  76"));
+            EXPECT_THAT(boxes.Seen().back().title, EndsWith(number));
             EXPECT_EQ(files(), before);
         }
     }
+}
+
+// A saved report's file has a name of its own before its extension, in a folder as much as bare: each writer
+// of saved reports, and the reader, takes one without it for no name at all. It says nothing, and the older
+// files of those names, and the PDF that EmailSend would have written beside, are left as they were.
+TEST_F(Files, ASavedReportsNameWithNothingBeforeItsExtensionIsNoName) {
+    WriteLedger(control, {.pages = 1});
+    const fs::path folder = FullPath(L"informes");
+    fs::create_directory(folder);
+    for (const wchar_t* earlier : {L".vmr", L" .vmr", L".Pdf"})
+        WriteWholeFile(folder / earlier, "the earlier one");
+    const auto here = NamesIn(".");
+
+    for (const std::wstring name : {L".vmr", L" .vmr", L".VMR", L"", L" "}) {
+        const std::wstring file = (folder / L"").wstring() + name;
+        SCOPED_TRACE(ToUtf8(file));
+        EXPECT_FALSE(control.Call("ArchivoGrabar", file).Bool());
+        EXPECT_FALSE(control.Call("ArchivoLeer", file).Bool());
+        EXPECT_FALSE(
+            control.Call("EmailSend", file, L"mayor", L"conta@example.mx", L"", L"", false, true).Bool());
+        // The dialog opens a folder that it is given.
+        if (name.find_first_not_of(L' ') != name.npos) Command(vbCommand_Grabar, file);
+        EXPECT_EQ(control.Call("Pagina_Contador").Int(), 1);
+    }
+    EXPECT_EQ(NamesIn("."), here);
+    EXPECT_THAT(NamesIn(folder), testing::UnorderedElementsAre(L".vmr", L" .vmr", L".Pdf"));
+    for (const wchar_t* earlier : {L".vmr", L" .vmr", L".Pdf"})
+        EXPECT_EQ(ReadWholeFile(folder / earlier), "the earlier one");
+
+    // A name of its own that begins with a point is a name, and any name is the PDF's.
+    EXPECT_TRUE(control.Call("ArchivoGrabar", (folder / L".oculto.vmr").wstring()).Bool());
+    EXPECT_TRUE(control.Call("SAVE_PDF", (folder / L".pdf").wstring()).Bool());
+    EXPECT_THAT(Unwrapped((folder / L".oculto.vmr").string()), HasSubstr("TOTAL PAGINA 1"));
+    EXPECT_THAT(ReadWholeFile(folder / L".pdf"), testing::StartsWith("%PDF-1.3"));
 }
 
 TEST_F(Files, ThePrinterFileIsTheRawPrintJob) {

@@ -204,26 +204,36 @@ TEST_F(SavedReports, OnlyTheExtensionOfTheFilesOwnNameIsCut) {
         {L"ventas.2024.vmr", L"ventas.2024.vmr"},
         {L"j.perez/ventas", L"j.perez/ventas.vmr"},
         {L"C:\\j.perez\\ventas", L"C:\\j.perez\\ventas.vmr"},
-        {L"C:\\.vmr", L"C:\\.vmr"},
+        {L"j.perez/.oculto.vmr", L"j.perez/.oculto.vmr"},
+        {L"C:ventas", L"C:ventas.vmr"},
         {L".vmr", L""},
         {L"  ", L""},
+        // Nothing is left of the file's own name wherever it stands.
+        {L"C:\\.vmr", L""},
+        {L"j.perez/.vmr", L""},
+        {L"C:\\j.perez\\ .vmr", L""},
+        {L"j.perez/ ", L""},
+        {L"C:.vmr", L""},
     };
     std::wstring untouched = L"ventas";
     EXPECT_FALSE(control.ArchivoGrabar(untouched)) << "no report yet";
     EXPECT_EQ(untouched, L"ventas");
 
     fs::create_directory("j.perez");
-    std::set<std::string> expected = {"ventas.vmr.gz", "ventas.vmr.txt", "ventas.vmr.txt.gz", "j.vmr"};
+    std::set<std::string> expected = {"ventas.vmr.gz", "ventas.vmr.txt", "ventas.vmr.txt.gz", "j.vmr",
+                                      "j.perez/.vmr"};
     for (const std::string& bystander : expected) WriteWholeFile(bystander, "mine");
     Compose({"uno"});
     for (auto [name, file] : cases) {
+        SCOPED_TRACE(ToUtf8(name));
+        const std::wstring given = name;
         EXPECT_EQ(control.ArchivoGrabar(name), !file.empty());
         EXPECT_EQ(name, file);
-        EXPECT_EQ(Open(file), !file.empty());
+        EXPECT_EQ(Open(given), !file.empty());
         if (!file.empty()) expected.insert(ToUtf8(file));
     }
     EXPECT_EQ(Files(), expected);
-    EXPECT_EQ(ReadWholeFile("j.vmr"), "mine");
+    for (const char* bystander : {"j.vmr", "j.perez/.vmr"}) EXPECT_EQ(ReadWholeFile(bystander), "mine");
 }
 
 TEST_F(SavedReports, ARefusedFileLeavesTheReportHeld) {
