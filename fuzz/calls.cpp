@@ -63,7 +63,7 @@ constexpr auto kCalls = std::to_array<Call>({
     [](Paginor& c, Arguments& x) { c.SetCancelar(x.Flag(0)); },
     [](Paginor& c, Arguments& x) { c.SetPagina_Pos(x.in.Raw<int32_t>()); },
     [](Paginor& c, Arguments& x) { c.SetReporte_PaginaNo(x.in.Raw<int32_t>()); },
-    [](Paginor& c, Arguments& x) { c.ConfigurarPagina(x.a, x.b, x.flags % 6, x.flags / 6 % 3, x.in.Number()); },
+    [](Paginor& c, Arguments& x) { c.ConfigurarPagina(x.a, x.b, x.flags % 6, x.flags / 6 % 4 - 1, x.in.Number()); },
     [](Paginor& c, Arguments& x) { c.ConfigurarImpresion(x.Flag(0), x.Flag(1), x.Flag(2), x.Flag(3)); },
     [](Paginor& c, Arguments& x) { c.ConfigurarEncabezado(x.flags % 5); },
     [](Paginor& c, Arguments&) { c.ConfigurarDirectoArchivo(); },
@@ -86,7 +86,7 @@ constexpr auto kCalls = std::to_array<Call>({
     [](Paginor& c, Arguments& x) {
         int16_t width = 0;
         if (IsAutomaticPaper(*c.Report()) && c.Report()->MaxLinea() < kLongLine)
-            c.Prn(std::string(kLongLine + x.a, 'x'), width, x.b, vbLeft, false);
+            c.Prn(std::string(kLongLine + x.a, 'x'), width, x.b, vbNone, false);
     },
     [](Paginor& c, Arguments&) { c.PreviewDraw(); },
     [](Paginor& c, Arguments& x) { auto page = x.in.Raw<int32_t>(); c.PreviewPagina(page); },
