@@ -106,6 +106,7 @@ void Canvas::SetScrollBar(const Document& report, double zoom, Resolution screen
         g_lPreviewAnchoPagina = width;
         g_lPreviewAltoPagina = height;
     }
+    m_zoom = zoom;
     g_lPreviewMargen = kMargin;
     m_pageCount = report.LastPage();
     ChooseUnit(m_pageCount);

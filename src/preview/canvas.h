@@ -25,6 +25,7 @@ public:
     void SetScrollBar(const Document& report, double zoom, Resolution screen);
     // Until it is, nothing moves: there is no step to move by.
     bool IsMeasured() const { return g_lPreviewPasoScroll != 0; }
+    double MeasuredZoom() const { return m_zoom; }
 
     // How far the view has moved from the canvas's top left corner.
     Position Scrolled() const;
@@ -87,6 +88,7 @@ private:
     void KeepLastPageInView();
 
     int32_t m_pageCount = 0;
+    double m_zoom = 0;
 };
 
 }  // namespace velmora

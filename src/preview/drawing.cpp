@@ -75,7 +75,9 @@ void Preview::DrawPage(Document& report, int32_t page) {
     m_runs.ResetFont();
     if (page > report.LastPage() || report.Pages().Body(page).empty()) return;
 
-    const PagePlace place{page, m_canvas.Sheet(page), ZoomPercent(), m_screen};
+    // At the zoom that sized the sheets: one that the host has set since takes effect as they are measured
+    // again.
+    const PagePlace place{page, m_canvas.Sheet(page), m_canvas.MeasuredZoom(), m_screen};
     if (const auto hit = RenderPage(report, m_state.finder, m_runs, place)) {
         m_lHallazgoX1 = hit->left;
         m_lHallazgoY1 = hit->top;

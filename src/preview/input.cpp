@@ -1,5 +1,6 @@
 // What the preview does with its menus, buttons, keys, scroll bars and the mouse.
 #include <algorithm>
+#include <cstdint>
 
 #include "common/auxilor.h"
 #include "common/error.h"
@@ -19,6 +20,12 @@ const char* HandlerOf(MenuArray menu) {
         case MenuArray::mnuVer: return "mnuVer_Click";
         default: return "mnuZoom_Click";
     }
+}
+
+// A mouse's positions are a screen's, but the events take any: a distance beyond the range of a position is
+// as far as that range, which is further than the bars go.
+int32_t DragDistance(int32_t from, int32_t to) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{from} - to, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -115,9 +122,9 @@ void Preview::picPreview_MouseDown(int button, int shift, int32_t x, int32_t y) 
 void Preview::picPreview_MouseMove(int32_t x, int32_t y) {
     if (!bDrag) return;
     Routine{kPreviewModule, "picPreview_MouseMove"}.Step(10, [&] {
-        const bool down = m_canvas.Drag(Axis::Vertical, m_fDragY - y);
+        const bool down = m_canvas.Drag(Axis::Vertical, DragDistance(m_fDragY, y));
         if (down) m_fDragY = y;
-        const bool across = m_canvas.Drag(Axis::Horizontal, m_fDragX - x);
+        const bool across = m_canvas.Drag(Axis::Horizontal, DragDistance(m_fDragX, x));
         if (across) m_fDragX = x;
         if (down || across) PreviewDraw();
     });

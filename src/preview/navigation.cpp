@@ -4,6 +4,7 @@
 #include "common/auxilor.h"
 #include "common/code_page.h"
 #include "common/error.h"
+#include "common/numbers.h"
 #include "platform/platform.h"
 #include "preview/dialogs.h"
 #include "preview/preview.h"
@@ -110,7 +111,7 @@ void Preview::PreviewFind(int32_t hit) {
         const PixelRect sheet = m_canvas.Sheet(page);
         m_lHallazgoX1 = m_lHallazgoX2 = sheet.left;
         m_lHallazgoY1 = sheet.top;
-        m_lHallazgoY2 = sheet.top + m_canvas.view.height;
+        m_lHallazgoY2 = ToLong(static_cast<double>(sheet.top) + m_canvas.view.height);
         PreviewPagina(page);
 
         m_canvas.Reveal({m_lHallazgoX1, m_lHallazgoY1, m_lHallazgoX2, m_lHallazgoY2});

@@ -96,6 +96,44 @@ TEST_F(Unmeasured, AHugeZoomOfTheHostsIsMeasuredAndTheSearchReachesItsHit) {
     EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
+TEST_F(Unmeasured, AZoomOfTheHostsTakesEffectWhenThePagesAreMeasuredAgain) {
+    ShowPages(3);
+    const float points = Drawn("x").points;
+    // Drawn at once, the text would not fit its sheet, or pass the range of a position.
+    for (const double zoom : {150.0, 8.9478485e9, -8947848533.34}) {
+        SetZoomTo(zoom);
+        control.PreviewDraw();
+        EXPECT_EQ(Sheets().at(0).Size(), (PixelSize{864, 1056}));
+        EXPECT_EQ(Drawn("x").points, points);
+    }
+    EXPECT_THAT(messages.Take(), IsEmpty());
+    control.SetScrollBar();
+    EXPECT_THAT(messages.Take(), ElementsAre(L"SetScrollBar 6"));
+
+    SetZoomTo(150.0);
+    control.SetScrollBar();
+    control.PreviewDraw();
+    EXPECT_EQ(Sheets().at(0).Size(), (PixelSize{1296, 1584}));
+    EXPECT_FLOAT_EQ(Drawn("x").points, points * 1.5f);
+}
+
+// No screen has such places, nor a window such a height, but the window's events can carry them.
+TEST_F(Unmeasured, EventsAtTheEndsOfTheirRangeTakeTheViewNoFurtherThanItGoes) {
+    ShowPages(3);
+    window().User()->picPreview_MouseDown(kLeftButton, 0, 0, INT32_MAX);
+    window().User()->picPreview_MouseMove(0, -2);
+    window().User()->picPreview_MouseUp();
+    EXPECT_EQ(display().VS.Value, display().VS.Max);
+
+    BeginPlain();
+    SetZoomTo(1e6);
+    Show({"uno", "dos", "abc"});
+    window().ResizeCanvas({1000, 2'140'000'000});
+    Search(L"abc");
+    EXPECT_EQ(display().txtPage, L"3 de 3");
+    ExpectBoxesOnlyOf({L" 6"});
+}
+
 TEST_F(Unmeasured, ALineTooLongForAnyPaperMovesNothingAndTheNextReportIsShown) {
     BeginPlain();
     control.ConfigurarPagina(kUnchanged, kUnchanged, vbPapelAutomatico);
