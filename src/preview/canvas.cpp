@@ -21,8 +21,8 @@ constexpr int32_t kMaxScrollValue = 32767;
 // A fitted page leaves this percentage of the margin free.
 constexpr int32_t kFitAllowance = 120;
 // A page this high is a zoom of some 1,500,000 %, and keeps the stack of the longest report, and the scroll
-// unit, within reach. A page may be wider: the longest line of automatic paper is 150,000,000 pixels at 250
-// %.
+// unit, within reach. A page may be wider: the longest line of automatic paper is some 360,000,000 pixels
+// at 250 %.
 constexpr int32_t kHighestPage = 1 << 24;
 constexpr int32_t kWidestPage = 1 << 29;
 // With the page's width, what is drawn about a sheet is still a position.
@@ -301,11 +301,11 @@ bool Canvas::Reveal(PixelRect area) {
     return dx || dy;
 }
 
-bool Canvas::Drag(Axis axis, int32_t distance) {
+bool Canvas::Drag(Axis axis, int64_t distance) {
     const ScrollBar& bar = Bar(axis);
     if (!IsMeasured() || bar.Max == 0 || distance == 0) return false;
     int32_t& offset = Offset(axis);
-    MoveBy(axis, int64_t{distance} - offset);
+    MoveBy(axis, distance - offset);
     if ((bar.Value == 0 && offset > 0) || (bar.Value == bar.Max && offset < 0)) offset = 0;
     KeepLastPageInView();
     return true;

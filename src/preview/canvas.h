@@ -45,7 +45,7 @@ public:
     // Moves just enough for the area to be in view. False when it was already.
     bool Reveal(PixelRect area);
     // The mouse has moved that far towards the top or the left. False when nothing can move that way.
-    bool Drag(Axis axis, int32_t distance);
+    bool Drag(Axis axis, int64_t distance);
 
     PixelSize view{640, 480};  // Until a window gives its own.
 

@@ -22,12 +22,6 @@ const char* HandlerOf(MenuArray menu) {
     }
 }
 
-// A mouse's positions are a screen's, but the events take any: a distance beyond the range of a position is
-// as far as that range, which is further than the bars go.
-int32_t DragDistance(int32_t from, int32_t to) {
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{from} - to, INT32_MIN, INT32_MAX));
-}
-
 }  // namespace
 
 void Preview::Form_KeyDown(int keyCode, int shift) {
@@ -122,9 +116,9 @@ void Preview::picPreview_MouseDown(int button, int shift, int32_t x, int32_t y) 
 void Preview::picPreview_MouseMove(int32_t x, int32_t y) {
     if (!bDrag) return;
     Routine{kPreviewModule, "picPreview_MouseMove"}.Step(10, [&] {
-        const bool down = m_canvas.Drag(Axis::Vertical, DragDistance(m_fDragY, y));
+        const bool down = m_canvas.Drag(Axis::Vertical, int64_t{m_fDragY} - y);
         if (down) m_fDragY = y;
-        const bool across = m_canvas.Drag(Axis::Horizontal, DragDistance(m_fDragX, x));
+        const bool across = m_canvas.Drag(Axis::Horizontal, int64_t{m_fDragX} - x);
         if (across) m_fDragX = x;
         if (down || across) PreviewDraw();
     });

@@ -5,25 +5,11 @@ namespace {
 
 class Finding : public PreviewTest {
 protected:
-    // Types the text and presses Enter.
-    void Search(const std::wstring& text) {
-        previewWindows.inDialog = [&](FakeDialog& dialog) {
-            dialog.text = text;
-            dialog.caret = text.size();
-            dialog.user->TextKeyDown(kKeyEnter);
-            stayedOpen = dialog.loaded;
-        };
-        Key(kKeyF2);
-        previewWindows.inDialog = nullptr;
-    }
-
     FakeSurface::Run CurrentHit() {
         EXPECT_EQ(std::ranges::count(canvas().runs, kWhite, &FakeSurface::Run::ink), 1);
         const auto run = std::ranges::find(canvas().runs, kWhite, &FakeSurface::Run::ink);
         return run == canvas().runs.end() ? FakeSurface::Run{} : *run;
     }
-
-    bool stayedOpen = false;
 };
 
 TEST_F(Finding, OnlyVisibleTextMatches) {

@@ -42,6 +42,17 @@ protected:
     const PreviewDisplay& display() { return window().display; }
 
     void Key(int code, int shift = 0) { window().User()->Form_KeyDown(code, shift); }
+    // Types the text into the find dialog and presses Enter.
+    void Search(const std::wstring& text) {
+        previewWindows.inDialog = [&](FakeDialog& dialog) {
+            dialog.text = text;
+            dialog.caret = text.size();
+            dialog.user->TextKeyDown(kKeyEnter);
+            stayedOpen = dialog.loaded;
+        };
+        Key(kKeyF2);
+        previewWindows.inDialog = nullptr;
+    }
     void Click(std::string_view button) { window().User()->Tools_ButtonClick(button); }
 
     // The first run drawn with that text.
@@ -65,6 +76,9 @@ protected:
         }
         return sheets;
     }
+
+    // Whether the find dialog was still open after the last search.
+    bool stayedOpen = false;
 };
 
 }  // namespace velmora

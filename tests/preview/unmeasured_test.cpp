@@ -13,16 +13,6 @@ class Unmeasured : public PreviewTest {
 protected:
     void SetZoomTo(Variant value) { control.SetZoom(std::make_shared<HostField>(std::move(value))); }
 
-    void Search(const std::wstring& text) {
-        previewWindows.inDialog = [&](FakeDialog& dialog) {
-            dialog.text = text;
-            dialog.caret = text.size();
-            dialog.user->TextKeyDown(kKeyEnter);
-        };
-        Key(kKeyF2);
-        previewWindows.inDialog = nullptr;
-    }
-
     // Everything that moves the view, as a user tries it.
     void TryEveryMove() {
         Search(L"abc");
