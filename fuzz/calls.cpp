@@ -1,5 +1,6 @@
 // Sequences of the control's calls. Any of them may arrive inside a yield or while a message box is open, as
 // may the user's closing of the preview and the host's release of the control.
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -20,6 +21,10 @@ constexpr int kMostLineFeeds = 12;
 // Near the longest line whose automatic paper the preview can still measure. It takes time, so it is written
 // only where it counts, and once a report.
 constexpr int32_t kLongLine = 25'360'000;
+constexpr int32_t kShortestLongLine = kLongLine + INT16_MIN;
+// Every later call may pass over that line, an export or a search more than once: these are enough, and more
+// would take a run past the fuzzer's time limit.
+constexpr int kCallsAfterALongLine = 8;
 
 bool IsAutomaticPaper(const Document& report) {
     const int32_t paper = report.settings.m_lTipoPapel;
@@ -85,7 +90,7 @@ constexpr auto kCalls = std::to_array<Call>({
     [](Paginor& c, Arguments& x) { c.SetZoom(std::make_shared<HostField>(x.in.Value())); },
     [](Paginor& c, Arguments& x) {
         int16_t width = 0;
-        if (IsAutomaticPaper(*c.Report()) && c.Report()->MaxLinea() < kLongLine)
+        if (IsAutomaticPaper(*c.Report()) && c.Report()->MaxLinea() < kShortestLongLine)
             c.Prn(std::string(kLongLine + x.a, 'x'), width, x.b, vbNone, false);
     },
     [](Paginor& c, Arguments&) { c.PreviewDraw(); },
@@ -162,12 +167,17 @@ private:
         const auto held = slot;
         Arguments arguments(m_input);
         kCalls[choice](held->control, arguments);
+        if (!m_longLine && held->control.Report()->MaxLinea() >= kShortestLongLine) {
+            m_longLine = true;
+            m_calls = std::max(m_calls, kMostCalls - kCallsAfterALongLine);
+        }
     }
 
     FakePlatform& m_platform;
     Input m_input;
     int m_calls = 0;
     int m_depth = 0;
+    bool m_longLine = false;
     size_t m_current = 0;
     std::array<std::shared_ptr<HostedControl>, 2> m_controls;
 };
